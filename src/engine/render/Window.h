@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Service.h"
+#include "engine/math/Math.h"
+
+struct SDL_Window;
+
+namespace smudgery {
+
+struct WindowOptions {
+    std::string title;
+    Vec2i size{1280, 720};
+    bool fullscreen = false;
+    /// A hidden window needs no display. It only lends its context: no frames are drawn to it.
+    bool hidden = false;
+};
+
+/// The run's resizable window and its OpenGL ES 3 context. Every frame is drawn to it, and Screen follows its size.
+class Window : public System {
+public:
+    /// Opens the window for the rest of the run, before anything is drawn. Throws std::runtime_error, with one line
+    /// for the player, when there is no display or no ES 3.
+    static Window& Open(const WindowOptions& options);
+
+    /// Use Open.
+    explicit Window(const WindowOptions& options);
+
+    SDL_Window* Native() const { return m_window.get(); }
+    /// A mouse position, which counts from the top left in the window's own units, as a screen point.
+    Vec2 ToScreenPoint(Vec2 windowPoint) const;
+
+private:
+    /// Keeps the video subsystem running.
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    /// Ahead of the input, which measures in screen pixels.
+    int Order() const override { return -1000; }
+    void BeginFrame() override;
+    void Draw() override;
+
+    bool m_hidden;
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+};
+
+}  // namespace smudgery
