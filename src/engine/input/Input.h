@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "engine/input/InputDevice.h"
+
+namespace smudgery {
+
+enum class Key {
+    Other,
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    D,
+    I,
+    S
+};
+
+/// What the player is doing in this frame. However short a press is, it is held for at least one frame.
+namespace Input {
+
+// While a text entry is open, the keys belong to it and read as released.
+bool KeyHeld(Key key);
+/// Whether the key went down in this frame.
+bool KeyPressed(Key key);
+
+/// Notches that the mouse wheel turned in this frame; positive is away from the player.
+float Wheel();
+
+/// The touch device, then the controllers in the order of their arrival. A device stays valid for the whole run; an
+/// unplugged one is no longer `attached`, and the next controller to arrive takes its place.
+std::span<InputDevice* const> Devices();
+/// The attached device that was used last; at first the touch device.
+InputDevice& ActiveDevice();
+InputDevice& TouchDevice();
+InputDevice& NullDevice();
+
+}  // namespace Input
+}  // namespace smudgery
