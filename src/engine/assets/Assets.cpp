@@ -1,0 +1,97 @@
+#include "engine/assets/Assets.h"
+
+#include <set>
+#include <typeindex>
+
+#include "engine/assets/DocumentComposer.h"
+#include "engine/assets/ObjectFactory.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace smudgery {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A failure is kept as null, so that it is reported once.
+struct AssetCache {
+    DocumentComposer documents;
+    std::map<std::string, Ref<SceneObject>> templates;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> data;
+};
+
+std::optional<fs::path> Locate(const std::string& file) {
+    for (const std::string& folder : Engine::Options().assetFolders) {
+        std::error_code error;
+        fs::path path = folder + "/" + file;
+        if (fs::is_regular_file(path, error)) return path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Assets::ReadText(const std::string& file) {
+    const std::optional<fs::path> path = Locate(file);
+    try {
+        return path ? ReadFile(*path) : std::nullopt;
+    } catch (const std::system_error& error) {
+        throw AssetError(file + ": " + error.code().message());
+    }
+}
+
+std::vector<std::string> Assets::List(const std::string& folder, const std::string& extension) {
+    std::set<std::string> paths;
+    for (const std::string& assetFolder : Engine::Options().assetFolders) {
+        const fs::path root = fs::path(assetFolder) / folder;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, error)) {
+            if (entry.path().extension() != extension) continue;
+            paths.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+bool Assets::Exists(const std::string& folder, const std::string& path) {
+    return Locate(folder + "/" + path + ".yaml").has_value();
+}
+
+const DataNode& Assets::Document(const std::string& folder, const std::string& path) {
+    return Service<AssetCache>().documents.Compose(folder, path);
+}
+
+Ref<SceneObject> Assets::Template(const std::string& path) {
+    const auto [entry, isNew] = Service<AssetCache>().templates.try_emplace(path);
+    if (!isNew) return entry->second;
+    try {
+        const DataNode& document = Document("templates", path);
+        // Entered before it is built, so that templates can refer to each other.
+        entry->second = World::Current().NewTemplate(fs::path(path).filename());
+        ObjectFactory::BuildTemplate(*entry->second, document);
+    } catch (const AssetError& error) {
+        Log::Error("{}", error.what());
+    }
+    return entry->second;
+}
+
+std::vector<std::string> Assets::SceneNames() {
+    std::vector<std::string> names = List("scenes", ".yaml");
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("SC_"); });
+    return names;
+}
+
+void* Assets::detail::LoadOnce(const std::type_info& type, const std::string& folder, const std::string& path,
+                               Loader load) {
+    const auto [entry, isNew] = Service<AssetCache>().data.try_emplace({type, path});
+    try {
+        if (isNew) entry->second = load(Document(folder, path));
+    } catch (const AssetError& error) {
+        Log::Error("{}", error.what());
+    }
+    return entry->second.get();
+}
+
+}  // namespace smudgery

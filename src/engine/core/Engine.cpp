@@ -1,0 +1,153 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/scene/World.h"
+
+namespace smudgery {
+namespace {
+
+struct Run {
+    EngineOptions options;
+    std::filesystem::path dataFolder;
+    std::vector<std::function<void()>> serviceReleases;
+    std::vector<System*> systems;
+    /// Game time that no physics step has covered yet.
+    double physicsBacklog = 0;
+    bool paused = false;
+};
+
+std::optional<Run> s_run;
+std::atomic<bool> s_quitRequested;
+
+Run& CurrentRun() {
+    if (!s_run) throw std::logic_error("no engine is running");
+    return *s_run;
+}
+
+template <class... Args>
+void CallSystems(void (System::*call)(Args...), Args... args) {
+    // A copy, since a system may bring another to life.
+    for (System* system : std::vector(CurrentRun().systems)) {
+        try {
+            (system->*call)(args...);
+        } catch (...) {
+            Log::CurrentException();
+        }
+    }
+}
+
+void AdvanceClocks(float seconds) {
+    Clocks& clocks = Clocks::Current();
+    clocks.unscaledDelta = seconds;
+    clocks.delta = std::min(seconds, Time::kLongestFrame) * clocks.scale;
+    clocks.game += clocks.delta;
+    ++clocks.frame;
+}
+
+void RunPhysics(World& world) {
+    constexpr double kRoundingSlack = 1e-6;
+    Clocks& clocks = Clocks::Current();
+    double& backlog = CurrentRun().physicsBacklog;
+
+    CallSystems(&System::BeforePhysics);
+    clocks.inPhysicsStep = true;
+    for (backlog += clocks.delta; backlog + kRoundingSlack >= Time::kPhysicsStep; backlog -= Time::kPhysicsStep) {
+        world.Steps().Run(Step::Physics);
+        world.Steps().RunFirstFrames();  // What that step spawned is set up before its first contact.
+        CallSystems(&System::StepPhysics);
+    }
+    clocks.inPhysicsStep = false;
+    CallSystems(&System::AfterPhysics, Clamp01(static_cast<float>(backlog / Time::kPhysicsStep)));
+}
+
+void ReleaseServices(Run& run) {
+    run.systems.clear();
+    // One at a time, since a destructor may ask for a service.
+    while (!run.serviceReleases.empty()) {
+        const std::function<void()> release = std::move(run.serviceReleases.back());
+        run.serviceReleases.pop_back();
+        release();
+    }
+}
+
+}  // namespace
+
+void detail::KeepService(System* system, std::function<void()> release) {
+    Run& run = CurrentRun();
+    run.serviceReleases.push_back(std::move(release));
+    if (!system) return;
+    run.systems.insert(std::ranges::upper_bound(run.systems, system->Order(), {}, &System::Order), system);
+}
+
+const std::filesystem::path& DataFolder() { return CurrentRun().dataFolder; }
+
+Engine::Engine(EngineOptions options) {
+    if (s_run) throw std::logic_error("an engine is already running");
+    ResetLog(options.printLog);
+    Clocks::Reset(options.simulatedUnixTime);
+    Random::Stream() = RandomStream(options.seed);
+    s_quitRequested = false;
+    s_run.emplace(Run{.options = options, .dataFolder = options.dataFolder});
+    Service<World>().OnUnloaded([] { CallSystems(&System::OnSceneUnloaded); });
+}
+
+Engine::~Engine() {
+    Service<World>().Quit();
+    AnnounceQueuedLog();
+    ResetLog(s_run->options.printLog);  // Its listeners may belong to services.
+    ReleaseServices(*s_run);
+    s_run.reset();
+}
+
+void Engine::RunFrame(float seconds) {
+    Clocks::Current().simulatedReal += seconds;
+    AnnounceQueuedLog();
+    if (!IsPaused()) AdvanceClocks(seconds);
+    CallSystems(&System::BeginFrame);
+    if (IsPaused()) return;
+
+    World& world = Service<World>();
+    world.Steps().RunFirstFrames();
+    RunPhysics(world);
+    world.Steps().Run(Step::Frame);
+    world.Routines().Resume(RoutinePhase::Frame);
+    CallSystems(&System::Animate);
+    world.Steps().Run(Step::Late);
+    CallSystems(&System::PrepareDraw);
+    CallSystems(&System::Draw);
+    world.Routines().Resume(RoutinePhase::EndOfFrame);
+    world.DestroyDue();
+    world.LoadRequestedScene();
+}
+
+const EngineOptions& Engine::Options() { return CurrentRun().options; }
+
+bool Engine::IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(CurrentRun().paused, paused) == paused) return;
+    CallSystems(&System::OnPause, paused);
+    Service<World>().AnnouncePause(paused);
+}
+
+bool Engine::IsPaused() { return CurrentRun().paused; }
+void Engine::RequestQuit() { s_quitRequested = true; }
+bool Engine::QuitRequested() { return s_quitRequested; }
+void Engine::SkipTime(double seconds) { Clocks::Current().simulatedReal += seconds; }
+
+}  // namespace smudgery

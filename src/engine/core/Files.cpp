@@ -1,0 +1,73 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace smudgery {
+namespace {
+
+[[noreturn]] void ThrowLastError(const std::filesystem::path& path) {
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return m_number >= 0; }
+    int Number() const { return m_number; }
+    bool Close() { return IsOpen() && close(std::exchange(m_number, -1)) == 0; }
+
+private:
+    int m_number;
+};
+
+void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) ThrowLastError(path);
+    while (!content.empty()) {
+        const ssize_t written = write(file.Number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) ThrowLastError(path);
+        if (written > 0) content.remove_prefix(static_cast<size_t>(written));
+    }
+    if (fsync(file.Number()) != 0 || !file.Close()) ThrowLastError(path);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        ThrowLastError(path);
+    }
+    std::string content;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) ThrowLastError(path);
+        if (count > 0) content.append(buffer.data(), static_cast<size_t>(count));
+    }
+    return content;
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    const std::filesystem::path draft = path.string() + ".new";
+    try {
+        WriteAndSync(draft, content);
+        std::filesystem::rename(draft, path);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+}  // namespace smudgery
