@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/assets/Codec.h"
+#include "engine/assets/Schema.h"
 
 namespace smudgery {
 
@@ -24,10 +24,12 @@ public:
 private:
     struct Call {
         Ref<Referent> target;
-        std::function<void(void* target)> run;
+        TypeInfo::Call action;
+
+        void Run() const;
     };
 
-    static Call Bind(SceneObject& object, const DataNode& call);
+    static Call Bind(SceneObject& object, const DataNode& call, const ReadContext& context);
 
     std::vector<Call> m_calls;
 };

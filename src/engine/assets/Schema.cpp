@@ -71,8 +71,10 @@ void detail::Inherit(TypeInfo& derived, const TypeInfo& base, void* (*upcast)(vo
         inherited.repoint = [&field, upcast](void* self, const CopyMap& copies) { field.repoint(upcast(self), copies); };
     }
     for (const TypeInfo::Action& action : base.actions) {
-        const auto bind = [&action, upcast](const DataNode& argument) {
-            return [call = action.bind(argument), upcast](void* self) { call(upcast(self)); };
+        const auto bind = [&action, upcast](const DataNode& argument, const ReadContext& context) {
+            TypeInfo::Call call = action.bind(argument, context);
+            call.run = [run = call.run, upcast](void* self, Referent* reference) { run(upcast(self), reference); };
+            return call;
         };
         derived.actions.push_back({action.name, bind});
     }

@@ -25,10 +25,15 @@ public:
         /// Empty for a field that holds no references.
         std::function<void(void* self, const CopyMap& copies)> repoint;
     };
+    /// An action with its argument. One that is a reference is kept apart, so that it can follow a copy.
+    struct Call {
+        std::function<void(void* self, Referent* reference)> run;
+        Ref<Referent> reference;
+    };
     struct Action {
         std::string name;
         /// Reads the argument and returns the call. Throws AssetError for one that doesn't fit.
-        std::function<std::function<void(void* self)>(const DataNode& argument)> bind;
+        std::function<Call(const DataNode& argument, const ReadContext& context)> bind;
     };
 
     /// Reads a map of field names; throws AssetError at the first mistake.
@@ -87,20 +92,26 @@ public:
     /// A method that authored data can call by name: from a button, say, or an animation event.
     template <class Owner>
     Schema& Action(const char* name, void (Owner::*method)()) {
-        const auto bind = [method](const DataNode& argument) {
+        const auto bind = [method](const DataNode& argument, const ReadContext&) -> TypeInfo::Call {
             if (!argument.IsNull()) argument.Fail("unexpected argument '" + argument.Text() + "'");
-            return [method](void* self) { (Self(self).*method)(); };
+            return {[method](void* self, Referent*) { (Self(self).*method)(); }};
         };
         m_info.actions.push_back({name, bind});
         return *this;
     }
 
+    /// The argument is a plain value or a Ref.
     template <class Owner, class Argument>
     Schema& Action(const char* name, void (Owner::*method)(Argument)) {
-        const auto bind = [method](const DataNode& argument) {
-            return [method, value = ReadAs<std::decay_t<Argument>>(argument)](void* self) {
-                (Self(self).*method)(value);
-            };
+        const auto bind = [method](const DataNode& argument, const ReadContext& context) -> TypeInfo::Call {
+            const auto value = ReadAs<std::decay_t<Argument>>(argument, context);
+            if constexpr (requires { Ref<Referent>(value); }) {
+                using Pointer = decltype(value.Get());
+                return {[method](void* self, Referent* target) { (Self(self).*method)(static_cast<Pointer>(target)); },
+                        value};
+            } else {
+                return {[method, value](void* self, Referent*) { (Self(self).*method)(value); }};
+            }
         };
         m_info.actions.push_back({name, bind});
         return *this;
