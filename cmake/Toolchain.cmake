@@ -53,3 +53,11 @@ function(smudgery_sources target)
     target_link_libraries(${target} PUBLIC common)
     target_precompile_headers(${target} PRIVATE ${SMUDGERY_COMMON_HEADERS})
 endfunction()
+
+# Makes whoever links the interface library `target` link every object file of the given object libraries.
+function(smudgery_pass_on_objects target)
+    foreach(library IN LISTS ARGN)
+        # The list of objects also holds the precompiled header.
+        target_link_libraries(${target} INTERFACE ${library} "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,[.]gch>")
+    endforeach()
+endfunction()

@@ -83,7 +83,7 @@ void ExpectItems(const DataNode& node, size_t count);
 }  // namespace detail
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const DataNode& node, E& value, const ReadContext&) {
     value = static_cast<E>(detail::ReadMember(node, kEnumNames<E>));
 }
@@ -132,7 +132,9 @@ void Repoint(Ref<T>& ref, const CopyMap& copies) {
 
 /// Whether a T may hold references that have to follow a copy.
 template <class T>
-concept Repointable = requires(T& value, const CopyMap& copies) { Repoint(value, copies); };
+concept Repointable = requires(T& value, const CopyMap& copies) {
+    Repoint(value, copies);
+};
 
 template <Repointable T>
 void Repoint(std::vector<T>& values, const CopyMap& copies) {

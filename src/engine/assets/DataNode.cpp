@@ -102,7 +102,8 @@ const DataNode* DataNode::Find(std::string_view key) const {
 
 void DataNode::Set(const DataNode& key, DataNode value) {
     std::vector<Entry> entries = Entries();
-    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.key.Text() == key.Text(); });
+    const auto found =
+        std::ranges::find_if(entries, [&](const Entry& entry) { return entry.key.Text() == key.Text(); });
     if (found == entries.end()) {
         entries.push_back({key, std::move(value)});
     } else {

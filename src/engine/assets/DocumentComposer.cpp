@@ -47,7 +47,8 @@ std::optional<DataNode> Substitute(const DataNode& node, const DataNode& values)
         std::vector<DataNode::Entry> entries = node.Entries();
         for (DataNode::Entry& entry : entries) update(entry.value);
         if (changed) return node.WithEntries(std::move(entries));
-    } else if (node.IsScalar() && node.Text().starts_with('$') && std::isalpha(static_cast<unsigned char>(node.Text()[1]))) {
+    } else if (node.IsScalar() && node.Text().starts_with('$') &&
+               std::isalpha(static_cast<unsigned char>(node.Text()[1]))) {
         const DataNode* value = values.Find(std::string_view(node.Text()).substr(1));
         if (!value) node.Fail("unknown parameter '" + node.Text() + "'");
         return *value;
@@ -162,7 +163,8 @@ DataNode DocumentComposer::LayBases(DataNode under, const DataNode& body, const 
             const std::string& path = base.Text();
             if (!Assets::Exists(folder, path)) base.Fail("unknown file '" + path + "' in " + folder);
             if (std::ranges::count(m_open, FileOf(folder, path))) base.Fail("'" + path + "' builds on itself");
-            under = Merge(under, arguments.IsNull() ? Compose(folder, path) : ComposeFile(folder, path, arguments, declared));
+            under = Merge(under,
+                          arguments.IsNull() ? Compose(folder, path) : ComposeFile(folder, path, arguments, declared));
         }
     }
     for (const auto& [name, value] : arguments.Entries()) {

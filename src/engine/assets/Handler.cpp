@@ -54,9 +54,9 @@ void Read(const DataNode& node, Handler& handler, const ReadContext& context) {
 
 void Repoint(Handler& handler, const CopyMap& copies) {
     for (Handler::Call& call : handler.m_calls) {
- Repoint(call.target, copies);
- Repoint(call.action.reference, copies);
- }
+        Repoint(call.target, copies);
+        Repoint(call.action.reference, copies);
+    }
 }
 
 }  // namespace smudgery

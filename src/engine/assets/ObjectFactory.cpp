@@ -72,7 +72,9 @@ void ObjectFactory::FillEntry(SceneObject& object, const DataNode::Entry& entry)
     }
 
     const ComponentType* type = ComponentType::Named(WithoutSuffix(name));
-    if (!type) key.Fail(fmt::format("unknown {} '{}'", std::isupper(static_cast<unsigned char>(name[0])) ? "component" : "property", name));
+    if (!type)
+        key.Fail(fmt::format("unknown {} '{}'",
+                             std::isupper(static_cast<unsigned char>(name[0])) ? "component" : "property", name));
     m_unread.push_back({&object.Attach(type->create()), value});
 }
 
@@ -131,7 +133,8 @@ void ObjectFactory::CopyInto(SceneObject& copy, const SceneObject& original, con
     }
     for (const auto& child : original.m_children) {
         // The copy may have been put inside its own original.
-        if (child.get() != &newRoot) CopyInto(World::Current().NewObject(child->Name(), &copy), *child, newRoot, copies);
+        if (child.get() != &newRoot)
+            CopyInto(World::Current().NewObject(child->Name(), &copy), *child, newRoot, copies);
     }
 }
 

@@ -68,7 +68,9 @@ void detail::Inherit(TypeInfo& derived, const TypeInfo& base, void* (*upcast)(vo
             field.copy(upcast(const_cast<void*>(from)), upcast(to));
         };
         if (!field.repoint) continue;
-        inherited.repoint = [&field, upcast](void* self, const CopyMap& copies) { field.repoint(upcast(self), copies); };
+        inherited.repoint = [&field, upcast](void* self, const CopyMap& copies) {
+            field.repoint(upcast(self), copies);
+        };
     }
     for (const TypeInfo::Action& action : base.actions) {
         const auto bind = [&action, upcast](const DataNode& argument, const ReadContext& context) {

@@ -52,7 +52,9 @@ public:
 std::string NameOf(const std::type_info& type);
 
 template <class T>
-concept Described = requires(Schema<T>& schema) { T::Describe(schema); };
+concept Described = requires(Schema<T>& schema) {
+    T::Describe(schema);
+};
 
 template <class T>
 const TypeInfo& TypeOf();

@@ -7,7 +7,9 @@ float Slope(Vec2 from, Vec2 to) { return to.x > from.x ? (to.y - from.y) / (to.x
 
 }  // namespace
 
-Curve::Curve(std::vector<Vec2> keys) : m_keys(std::move(keys)) { std::ranges::stable_sort(m_keys, {}, [](Vec2 key) { return key.x; }); }
+Curve::Curve(std::vector<Vec2> keys) : m_keys(std::move(keys)) {
+    std::ranges::stable_sort(m_keys, {}, [](Vec2 key) { return key.x; });
+}
 
 float Curve::Evaluate(float time) const {
     if (m_keys.empty()) return 0;

@@ -66,11 +66,9 @@ public:
     constexpr Ref(std::nullptr_t) {}
     Ref(T* target) : m_handle(target ? target->Id() : Handle{}) {}
     template <class U>
-        requires std::derived_from<U, Referent> && std::convertible_to<U*, T*>
-    Ref(U& target) : m_handle(target.Id()) {}
+    requires std::derived_from<U, Referent> && std::convertible_to<U*, T*> Ref(U& target) : m_handle(target.Id()) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : m_handle(other.Id()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : m_handle(other.Id()) {}
 
     /// Null when the target is gone.
     T* Get() const { return static_cast<T*>(detail::Resolve(m_handle)); }

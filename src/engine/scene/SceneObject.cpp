@@ -44,7 +44,8 @@ bool SceneObject::IsTemplate() const { return Root().m_templateRoot; }
 std::string SceneObject::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
 
 void SceneObject::SetLayer(int layer) {
-    if (layer < 0 || layer >= Layers::kCount) throw std::out_of_range("no layer has the number " + std::to_string(layer));
+    if (layer < 0 || layer >= Layers::kCount)
+        throw std::out_of_range("no layer has the number " + std::to_string(layer));
     m_layer = layer;
 }
 
