@@ -39,7 +39,7 @@ private:
 
     void Fire(const std::string& trigger) { SetTrigger(trigger); }
     void EnterFirstState();
-    /// False when none applies.
+    /// Takes the first transition that applies. True when it used up a trigger.
     bool TakeTransition();
     void DropTriggers();
 

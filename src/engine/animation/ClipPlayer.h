@@ -15,8 +15,6 @@ class ClipPlayer : public Component {
 public:
     static void Describe(Schema<ClipPlayer>& schema);
 
-    ~ClipPlayer() override;
-
     const AnimationSet* Animations() const { return m_animations; }
 
     /// Brings the objects in line with the clip now.
@@ -26,7 +24,7 @@ public:
     bool cosmetic;
 
 protected:
-    explicit ClipPlayer(bool isCosmetic);
+    explicit ClipPlayer(bool isCosmetic) : cosmetic(isCosmetic) {}
 
     void OnEnable() override;
 
@@ -36,6 +34,9 @@ protected:
     void StartClip(const Clip* clip, float fade = 0);
     /// Moves the clip on by this frame's time at that speed, and sends the events passed.
     void AdvanceClip(float speed);
+
+    /// Forgets the clip without touching any object: they go back to rest when they are next posed.
+    void DropClip();
 
     const Clip* CurrentClip() const { return m_clip; }
     /// Whether the clip has run through once.
@@ -47,11 +48,12 @@ private:
     /// Once a frame, after the routines.
     virtual void Animate() = 0;
 
-    void SendEvents(float from, float to);
-    Rig& BoundRig();
+    void SwitchObjects();
+    /// Those after `from` and up to `to`, for as long as the clip of that start is still the one playing.
+    void SendEvents(uint32_t start, float from, float to);
 
     const AnimationSet* m_animations = nullptr;
-    std::unique_ptr<Rig> m_rig;
+    std::shared_ptr<Rig> m_rig;
     const Clip* m_clip = nullptr;
     float m_time = 0;
     float m_fade = 0;

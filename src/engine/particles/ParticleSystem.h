@@ -24,7 +24,7 @@ public:
     /// Removes the live particles.
     void Clear();
 
-    /// From Play until Stop, or until a system that doesn't loop has lost its last particle.
+    /// From Play until Stop, or until it and the systems below it have run out and lost their last particle.
     bool IsPlaying() const;
     bool IsStopped() const { return !IsPlaying(); }
     /// Whether this system or one below it is emitting or has live particles.

@@ -47,8 +47,8 @@ inline void SaveScreenshot(const std::filesystem::path& file) { Capture().SavePn
 
 DrawStats LastStats();
 
-/// For the window: draws the current frame into it.
-void DrawToWindow();
+/// For the window: draws the current frame into it, with or without smoothed edges.
+void DrawToWindow(bool smooth);
 
 }  // namespace Drawing
 }  // namespace smudgery

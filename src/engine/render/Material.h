@@ -11,6 +11,12 @@
 
 namespace smudgery {
 
+inline Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+inline Color ToColor(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+/// One number for all four, a list of up to four with 1 for the rest, or a colour.
+Vec4 ReadNumbersOrColor(const DataNode& node);
+
 /// Named values for shaders. A float, a colour and a vector are all kept as four numbers.
 class ShaderValues {
 public:
@@ -26,7 +32,7 @@ public:
 
     void SetFloat(std::string_view name, float value) { Set(name, Vec4(value)); }
     void SetVector(std::string_view name, const Vec4& value) { Set(name, value); }
-    void SetColor(std::string_view name, const Color& color) { Set(name, Vec4(color.r, color.g, color.b, color.a)); }
+    void SetColor(std::string_view name, const Color& color) { Set(name, ToVector(color)); }
     void SetColor(const Color& color) { SetColor("_Color", color); }
     void SetVectors(std::string_view name, std::span<const Vec4> values);
     void SetMatrices(std::string_view name, std::span<const Mat4> values);
@@ -36,11 +42,14 @@ public:
     // These two write the property `name`_ST.
     void SetTextureScale(std::string_view name, Vec2 scale);
     void SetTextureOffset(std::string_view name, Vec2 offset);
+    /// Scale in xy, offset in zw.
+    static constexpr Vec4 kPlainTiling{1, 1, 0, 0};
 
     bool operator==(const ShaderValues&) const = default;
 
 private:
     void Set(std::string_view name, Value value);
+    Vec4 Tiling(const std::string& property) const;
 
     std::vector<std::pair<std::string, Value>> m_values;
 };

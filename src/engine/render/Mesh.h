@@ -26,8 +26,13 @@ struct MeshData {
     /// Three indexes to a triangle, clockwise when seen from the front.
     std::vector<int> triangles;
 
+    static constexpr Vec4 kPlainStyle{0, 0, 0, 1};
+
     /// Adds another mesh, moved by `matrix` and multiplied by `color`. Fills every list of this one.
     void Append(const MeshData& other, const Mat4& matrix, const Color& color = kWhite);
+    /// Fills the lists that are missing with their defaults.
+    void Complete();
+    bool IsValidTriangle(size_t first) const;
     /// Keeps the memory.
     void Clear();
 };
@@ -68,6 +73,12 @@ private:
     mutable Bounds m_bounds;
     mutable std::shared_ptr<GpuMesh> m_gpu;
 };
+
+/// Takes normals along with `matrix`, at no particular length.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+/// An outline grows with the smallest of an object's scales, so that it stays even on a stretched one.
+float OutlineScale(const Mat4& matrix);
+bool IsMirrored(const Mat4& matrix);
 
 using MeshPtr = std::shared_ptr<Mesh>;
 

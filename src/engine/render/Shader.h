@@ -17,9 +17,9 @@ enum class Cull { Back, Front, Off };
 struct ShaderPass {
     static void Describe(Schema<ShaderPass>& schema);
 
-    std::string name;
-    std::string vertex;
-    std::string fragment;
+    /// GLSL that follows shaders/Prelude.glsl. Without a vertex stage the pass gets the standard one.
+    DataNode vertex;
+    DataNode fragment;
     Blend blend = Blend::Off;
     Cull cull = Cull::Back;
     bool depthTest = true;

@@ -47,6 +47,8 @@ private:
     void Draw() override;
 
     bool m_hidden;
+    /// Rises with each frame that is slow to draw and falls with each quick one; at its limit, smoothing ends.
+    int m_slowness = 0;
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;

@@ -10,7 +10,7 @@ public:
     enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
 
     GpuObject() = default;
-    /// Creates the object; a context must be current.
+    /// Creates the object, and a context first if there is none.
     explicit GpuObject(Kind kind);
 
     unsigned Name() const { return m_name ? *m_name : 0; }

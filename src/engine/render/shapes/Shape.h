@@ -54,12 +54,13 @@ struct Shape {
     Quat rotation;
     Vec3 scale{1};
 
-    // These multiply those of the parts inside.
-    Color color;
+    /// Unset: as the group, or else white.
+    std::optional<Color> color;
+    /// Multiplies the width of the outline, also of the parts inside.
     float outline = 1;
     /// When set, the colour runs from `color` at the foot to this at the top.
     std::optional<Color> topColor;
-    /// Whether the material's "_Color" multiplies the part. Unset: as the group, or else only when it is plain white.
+    /// Whether the material's "_Color" multiplies the part. Unset: as the group, or else only when it has no colour.
     std::optional<bool> tint;
 
     /// Adds a mirror image across x = 0.

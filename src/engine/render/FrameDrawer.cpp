@@ -1,0 +1,94 @@
+#include "engine/render/FrameDrawer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gpu/Device.h"
+#include "engine/scene/Scene.h"
+
+namespace smudgery {
+
+void FrameDrawer::DrawToWindow(bool smooth) {
+    if (smooth) {
+        DrawSmoothFrame().CopyToWindow();
+    } else {
+        m_smoothTarget.reset();
+        DrawFrame(0);
+    }
+}
+
+Picture FrameDrawer::Capture() { return DrawSmoothFrame().Read(); }
+
+void FrameDrawer::DrawCameraAlone(const Camera& camera) {
+    GatherScene();
+    camera.target->BindAsTarget(true);
+    DrawCamera(camera);
+}
+
+SmoothTarget& FrameDrawer::DrawSmoothFrame() {
+    if (!m_smoothTarget || m_smoothTarget->Size() != Screen::Size()) m_smoothTarget.emplace(Screen::Size());
+    DrawFrame(m_smoothTarget->Framebuffer());
+    return *m_smoothTarget;
+}
+
+void FrameDrawer::DrawFrame(unsigned framebuffer) {
+    Device& device = Device::Get();
+    device.stats = {};
+    GatherScene();
+
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->target) continue;
+        camera->target->BindAsTarget(true);
+        DrawCamera(*camera);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    device.SetScissor(std::nullopt);
+    device.Clear(kBlack);
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->target) DrawCamera(*camera);
+    }
+    DrawOverlays();
+
+    lastStats = device.stats;
+    if (const GLenum error = glGetError()) Log::Error("drawing raised the OpenGL error {:#x}", error);
+}
+
+void FrameDrawer::GatherScene() {
+    for (const auto& prepare : preparations) prepare();
+
+    std::vector<const SceneObject*> skipped;
+    for (const Ref<Component>& owner : hiddenFromCameras) {
+        if (owner) skipped.push_back(&owner->Object());
+    }
+    m_renderers.clear();
+    for (const Ref<SceneObject>& root : Scene::Roots()) CollectRenderers(*root, m_renderers, skipped);
+    m_staticBatches.Absorb(m_renderers);
+}
+
+void FrameDrawer::DrawCamera(const Camera& camera) {
+    const View view = camera.CurrentView();
+    Device& device = Device::Get();
+    device.SetScissor(camera.viewport == Rect{0, 0, 1, 1} ? std::nullopt : std::optional(view.viewport));
+    device.Clear(camera.clearColor);
+
+    DrawList list(view);
+    m_staticBatches.AddTo(list, camera.layers);
+    for (Renderer* renderer : m_renderers) {
+        if (camera.layers.Has(renderer->Object().Layer())) list.Add(*renderer);
+    }
+    list.Draw();
+}
+
+void FrameDrawer::DrawOverlays() {
+    OverlayPainter painter(Screen::Size());
+    for (const auto& overlay : overlays) {
+        overlay(painter);
+        painter.Flush();
+    }
+}
+
+}  // namespace smudgery

@@ -1,0 +1,91 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+
+namespace smudgery {
+namespace {
+
+constexpr float kSmallestSide = 16;
+constexpr float kLargestSide = 2048;
+constexpr float kStepsPerDoubling = 2;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::string FileOf(const std::string& name) { return "icons/" + name + ".svg"; }
+
+/// A zero width or height follows from the other; both zero give the picture's own size.
+Surface Rasterize(const std::string& svg, Vec2i size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!stream) return {nullptr, SDL_FreeSurface};
+    Surface surface(IMG_LoadSizedSVG_RW(stream, size.x, size.y), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+TexturePtr ToTexture(const SDL_Surface& surface, bool repeat) {
+    std::vector<uint8_t> pixels;
+    for (int row = surface.h - 1; row >= 0; --row) {
+        const uint8_t* start = static_cast<const uint8_t*>(surface.pixels) + row * surface.pitch;
+        pixels.insert(pixels.end(), start, start + 4 * surface.w);
+    }
+    return std::make_shared<Texture>(Vec2i(surface.w, surface.h), TextureOptions{.repeat = repeat}, std::move(pixels));
+}
+
+struct Icon {
+    explicit Icon(const std::string& name) : svg(Assets::ReadText(FileOf(name)).value_or("")) {
+        const Surface surface = Rasterize(svg, Vec2i(0));
+        if (surface) size = Vec2(surface->w, surface->h);
+        if (size.x < 1 || size.y < 1) {
+            size = Vec2(0);
+            Log::Error("the picture '{}' is missing or broken", FileOf(name));
+        }
+    }
+
+    std::string svg;
+    Vec2 size;
+    /// By the longer side, and whether they repeat.
+    std::map<std::pair<int, bool>, TexturePtr> textures;
+};
+
+struct Icons {
+    static Icon& Named(const std::string& name) {
+        return Service<Icons>().byName.try_emplace(name, name).first->second;
+    }
+
+    std::unordered_map<std::string, Icon> byName;
+};
+
+int SteppedSide(float side) {
+    const float step = std::ceil(std::log2(Clamp(side, kSmallestSide, kLargestSide)) * kStepsPerDoubling);
+    return std::max(RoundToInt(std::exp2(step / kStepsPerDoubling)), 1);
+}
+
+}  // namespace
+
+Vec2 Sprite::Size() const { return *this ? Icons::Named(m_name).size : Vec2(0); }
+
+TexturePtr Sprite::TextureFor(Vec2 pixels, bool repeat) const {
+    if (!*this) return nullptr;
+    Icon& icon = Icons::Named(m_name);
+    if (icon.size == Vec2(0)) return nullptr;
+
+    const Vec2 zoom = glm::abs(pixels) / icon.size;
+    const int side = SteppedSide(std::max(zoom.x, zoom.y) * std::max(icon.size.x, icon.size.y));
+    TexturePtr& texture = icon.textures[{side, repeat}];
+    if (!texture) {
+        const Surface surface = Rasterize(icon.svg, icon.size.x >= icon.size.y ? Vec2i(side, 0) : Vec2i(0, side));
+        if (surface) texture = ToTexture(*surface, repeat);
+    }
+    return texture;
+}
+
+void Read(const DataNode& node, Sprite& sprite, const ReadContext&) {
+    sprite = node.IsNull() ? Sprite() : Sprite(node.Text());
+    if (sprite && !Assets::ReadText(FileOf(sprite.Name()))) node.Fail("unknown picture '" + sprite.Name() + "'");
+}
+
+}  // namespace smudgery

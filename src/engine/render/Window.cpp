@@ -1,0 +1,100 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/render/Drawing.h"
+#include "engine/render/Screen.h"
+
+namespace smudgery {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr Uint64 kSlowFrameMilliseconds = 27;
+constexpr int kSlownessLimit = 12;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, which is only welcome when it was asked for.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* CreateWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.x, options.size.y, flags);
+    if (!window) Fail("no window with OpenGL ES 3 could be opened");
+    SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) Fail("there is no display to open a window on");
+    if (!offscreen && FellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window& Window::Open(const WindowOptions& options) {
+    if (FindService<Window>()) throw std::logic_error("the run already has a window");
+    return ProvideService(std::make_unique<Window>(options));
+}
+
+Window::Window(const WindowOptions& options)
+    : m_hidden(options.hidden),
+      m_video(options.hidden),
+      m_window(CreateWindow(options), SDL_DestroyWindow),
+      m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
+    if (!m_context) Fail("OpenGL ES 3 is not available");
+    SDL_GL_SetSwapInterval(0);  // Whoever runs the frames paces them.
+    Window::BeginFrame();
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+    Vec2i size;
+    SDL_GetWindowSize(Native(), &size.x, &size.y);
+    const Vec2 share = windowPoint / Vec2(glm::max(size, Vec2i(1)));
+    return Vec2(share.x, 1 - share.y) * Vec2(Screen::Size());
+}
+
+void Window::BeginFrame() {
+    if (m_hidden) return;
+    Vec2i size;
+    SDL_GL_GetDrawableSize(Native(), &size.x, &size.y);
+    Screen::SetSize(size);
+}
+
+void Window::Draw() {
+    if (m_hidden) return;
+    const bool smooth = m_slowness < kSlownessLimit;
+    const Uint64 start = SDL_GetTicks64();
+    Drawing::DrawToWindow(smooth);
+    SDL_GL_SwapWindow(Native());
+    if (smooth) m_slowness = std::max(m_slowness + (SDL_GetTicks64() - start > kSlowFrameMilliseconds ? 1 : -1), 0);
+}
+
+}  // namespace smudgery
