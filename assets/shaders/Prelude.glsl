@@ -33,7 +33,8 @@ VARYING vec4 v_color;
 // Two bands of light, the darker one cool. What faces up is a little brighter, so that tops stand out from sides.
 vec3 Shade(vec3 color, vec3 normal) {
     float lit = clamp((dot(normal, kSun) - 0.14) * 30.0, 0.0, 1.0);
-    return color * mix(vec3(0.76, 0.73, 0.86), vec3(1.0), lit) * (0.92 + 0.08 * normal.y);
+    vec3 shadow = mix(vec3(0.76, 0.73, 0.88), color, 0.22);  // Some of its own colour keeps it from turning muddy.
+    return color * mix(shadow, vec3(1.0), lit) * (0.92 + 0.08 * normal.y);
 }
 
 // 1 inside the highlight, which shrinks as the shininess goes from 0 to 1.
@@ -62,8 +63,17 @@ void Standard(vec3 offset) {
 
 void Standard() { Standard(vec3(0.0)); }
 
-// In the world, for an outline one unit wide.
-vec3 OutlinePush() { return normalize(u_normalMatrix * a_style.xyz) * length(a_style.xyz) * u_outlineScale; }
+// Standard, for the hull that draws an outline.
+void Hull(float width) {
+    vec3 push = normalize(u_normalMatrix * a_style.xyz) * length(a_style.xyz) * u_outlineScale * width;
+    Standard(push);
+
+    // What is pushed down would sink into the floor, so its depth is taken from further up the line of sight.
+    float steepness = max(-u_viewDirection.y, 0.0);
+    float lift = 1.6 * max(-push.y, 0.0) * steepness / max(steepness * steepness, 0.2);
+    vec4 lifted = u_viewProjection * vec4(v_world - u_viewDirection * lift, 1.0);
+    if (lifted.w > 0.0) gl_Position.z = lifted.z / lifted.w * gl_Position.w;
+}
 
 #else
 

@@ -103,11 +103,14 @@ void ParticleSystem::AddBillboard(const Sample& sample, const View& view) {
     const Quat turned = plane * AngleAxis(turn, kForward);
     const Vec3 right = turned * kRight * sample.size;
     const Vec3 up = turned * kUp * (sample.size * stretch);
+    // Leaning back toward a camera that looks down, the picture would be cut off by the floor.
+    const float lift = facing == ParticleFacing::Ground ? 0 : std::max(-view.Forward().y, 0.0f) * sample.size / 2;
+    const Vec3 center = sample.position - view.Forward() * lift;
 
     MeshData& data = m_mesh.Edit();
     const int first = static_cast<int>(data.positions.size());
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        data.positions.push_back(sample.position + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
+        data.positions.push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
         data.uvs.push_back(corner);
         data.colors.push_back(sample.color);
     }

@@ -45,6 +45,8 @@ private:
     int Order() const override { return -1000; }
     void BeginFrame() override;
     void Draw() override;
+    /// Each scene gets its own chance of smooth edges.
+    void OnSceneUnloaded() override { m_slowness = 0; }
 
     bool m_hidden;
     /// Rises with each frame that is slow to draw and falls with each quick one; at its limit, smoothing ends.
