@@ -32,7 +32,7 @@ struct NavSettings {
 };
 
 /// The walkable area of the scene's static, solid colliders, as they are at its first frame or at an earlier query.
-class NavMesh : public Component, private NavSettings {
+class NavMesh : public Component, public NavSettings {
 public:
     static void Describe(Schema<NavMesh>& schema);
 

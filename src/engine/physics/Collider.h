@@ -58,6 +58,8 @@ private:
     float m_bounciness = 0;
     std::vector<Ref<Collider>> m_ignored;
     bool m_shapeChanged = false;
+    /// Counts up with every collider that joins the physics; 0 while this one is out of it.
+    uint64_t m_ticket = 0;
 };
 
 class BoxCollider : public Collider {

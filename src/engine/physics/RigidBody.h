@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace smudgery {
+
+class Collider;
+class ColliderSet;
 
 /// Lets the physics move its object, with the colliders on it and below it.
 ///
@@ -17,8 +22,8 @@ public:
     /// Puts the body and its object there at once.
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
-    /// For motion in a physics step: drawn smoothly, and reports contacts. Unless it is kinematic, the body stops at
-    /// a static collider in its way.
+    /// Moves it in the coming physics step: drawn smoothly, and reporting contacts. Unless it is kinematic, the body
+    /// stops at a static collider in its way.
     void MovePosition(const Vec3& position);
     void MoveRotation(const Quat& rotation);
 
@@ -40,6 +45,7 @@ public:
     float Mass() const { return m_mass; }
 
 private:
+    friend class ContactFinder;
     friend class ContactSolver;
     friend class PhysicsWorld;
 
@@ -54,17 +60,19 @@ private:
     /// Takes over whatever someone else has done to the object's transform.
     void FollowObject();
     void Show(const Pose& pose);
-    void BeginStep();
+    /// Carries out MovePosition and MoveRotation.
+    void BeginStep(ColliderSet& colliders);
     void Accelerate(const Vec3& gravity);
-    /// `correction` is the shift that takes the body out of what it has sunk into.
-    void Advance(const Vec3& correction);
+    void Advance(ColliderSet& colliders);
+    /// Moves the body, but not through a static collider.
+    void Sweep(const Vec3& motion, ColliderSet& colliders);
     void Interpolate(float blend);
 
-    /// Derives the centre of mass and the inertia from the solid colliders.
+    /// Derives the hull, the centre of mass and the inertia from the solid colliders.
     void Weigh();
+    bool IsDynamic() const { return !m_isKinematic; }
     Vec3 CenterOfMass() const { return m_pose.position + m_pose.rotation * m_localCenter; }
-    float InverseMass() const;
-    float InverseInertia() const;
+    float Inertia() const { return m_mass * m_inertiaPerMass; }
 
     float m_mass = 1;
     float m_drag = 0;
@@ -79,9 +87,15 @@ private:
     Pose m_previousPose;
     /// The object's world pose as this body left it.
     Pose m_shownPose;
+    uint32_t m_shownVersion = 0;
     /// Whether MovePosition has steered it since it last became kinematic.
     bool m_steered = false;
-    bool m_weighed = false;
+    std::optional<Vec3> m_nextPosition;
+    std::optional<Quat> m_nextRotation;
+
+    /// The bulkiest solid collider; null until the body is weighed, and for a body without one.
+    Ref<Collider> m_hull;
+    float m_hullThickness = 0;
     Vec3 m_localCenter;
     float m_inertiaPerMass = 1;
 };
