@@ -128,7 +128,8 @@ bool ContactFinder::ShouldTest(const Entry& mover, const Entry& other) {
     if (other.body == mover.body || (other.body && other.ticket < mover.ticket)) return false;
     const auto moves = [](const RigidBody* body) { return body && (body->IsDynamic() || body->m_steered); };
     const bool isTrigger = mover.collider->IsTrigger() || other.collider->IsTrigger();
-    return (isTrigger || moves(mover.body) || moves(other.body)) && ColliderSet::CanMeet(*mover.collider, *other.collider);
+    return (isTrigger || moves(mover.body) || moves(other.body)) &&
+           ColliderSet::CanMeet(*mover.collider, *other.collider);
 }
 
 }  // namespace smudgery

@@ -14,7 +14,8 @@ constexpr float kLongestCast = 1e5f;
 
 Vec3 Gravity() { return Service<PhysicsWorld>().Gravity(); }
 
-std::optional<CastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<CastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
+                                  Triggers triggers) {
     const Ray path{ray.origin, Normalized(ray.direction)};
     if (path.direction == Vec3(0) || !(maxDistance > 0)) return std::nullopt;
     const float length = std::min(maxDistance, kLongestCast);
