@@ -1,0 +1,34 @@
+#pragma once
+
+#include "characters/skills/HandItemSkill.h"
+
+namespace smudgery {
+
+class Projectile;
+
+/// A skill that throws pooled projectiles. It keeps the next one to itself, inactive, and lets go of each at its throw.
+class ThrownSkill : public HandItemSkill {
+public:
+    bool CanActivate() const override;
+    float GetAIRange() const override;
+
+    /// The one that the next press throws; null before the first frame.
+    Ref<Projectile> projectile() const { return m_projectile; }
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    virtual Ref<SceneObject> ProjectileTemplate() const = 0;
+    virtual bool BlastPaints() const;
+
+    /// Takes a projectile from the pool unless it has one: an item can be aimed and pressed before its first frame.
+    Projectile& Loaded();
+    /// Sends the loaded projectile off from the owner's launch point, and loads the next.
+    Projectile& Throw(const Vec3& direction, float shooterHeight, float restHeight);
+    float LaunchHeight() const;
+
+    Ref<Projectile> m_projectile;
+};
+
+}  // namespace smudgery
