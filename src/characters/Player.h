@@ -44,7 +44,7 @@ public:
     int TeamId() const { return m_teamId; }
     int GetTeamId() const { return m_teamId; }
     void SetTeamId(int team) { m_teamId = team; }
-    int Id() const { return m_id; }
+    int id() const { return m_id; }
     Vec3 GetPosition() const { return Object().Position(); }
     /// Whether a human steers it.
     bool IsUser() const;

@@ -15,7 +15,7 @@ public:
 
     int TeamId() const { return m_teamId; }
     int GetTeamId() const { return m_teamId; }
-    int Id() const { return m_id; }
+    int id() const { return m_id; }
     Vec3 GetPosition() const { return Object().Position(); }
 
     void SetPaintAreaScale(float scale);
