@@ -19,4 +19,7 @@ add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE "${RECAST_INCLUDE_DIR}")
 target_link_libraries(recast INTERFACE Recast Detour)
 
+find_file(SMUDGERY_FONT_FILE LeagueSpartan-ExtraBold.otf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES opentype/league-spartan truetype/league-spartan REQUIRED)
+
 target_link_libraries(common INTERFACE fmt::fmt glm::glm)

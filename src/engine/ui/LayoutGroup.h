@@ -29,6 +29,7 @@ private:
     int StepOrder() const override;
     void OnEnable() override { Arrange(); }
     void OnLateFrame() override { Arrange(); }
+    void FitTo(Vec2 size);
 
     Direction m_direction = Direction::row;
     /// Children to a row or column, which makes a grid; 0 for no limit.

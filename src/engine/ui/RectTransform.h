@@ -16,6 +16,9 @@ enum class Axis { Horizontal, Vertical };
 struct Anchors {
     Vec2 min{0.5f};
     Vec2 max{0.5f};
+
+    /// 0 is x and 1 is y.
+    bool Stretches(int axis) const { return min[axis] != max[axis]; }
 };
 
 struct Insets {
@@ -23,6 +26,9 @@ struct Insets {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    Vec2 Low() const { return {left, bottom}; }
+    Vec2 High() const { return {right, top}; }
 };
 
 /// A preset such as `top-left` or `stretch`, [x, y], or [min x, min y, max x, max y].
@@ -68,14 +74,17 @@ public:
 
     /// The rectangle that an object has or shares, in its own space; empty outside a canvas.
     static Rect RectOf(const SceneObject& object);
+    /// The upright box on the screen around a rectangle of an object's space.
+    static Rect ToScreen(const SceneObject& object, const Rect& area);
 
     /// Brings the object's transform in line with the rectangle. That happens by itself, except that after a change of
     /// parent it waits for the next draw or touch.
     virtual void Place();
 
 protected:
-    void OnEnable() override;
-    /// Places this rectangle and the active ones below it.
+    void OnCreate() override { Place(); }
+    void OnEnable() override { Place(); }
+    /// Places this rectangle and all below it.
     void PlaceSubtree();
 
 private:

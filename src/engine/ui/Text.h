@@ -7,7 +7,7 @@
 
 namespace smudgery {
 
-struct TextLayout;
+class TextLayout;
 
 /// UTF-8 text in the game's font. It shrinks where it would not fit its rectangle; a side of length zero sets no limit.
 class Text : public Graphic {

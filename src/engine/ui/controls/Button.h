@@ -33,7 +33,7 @@ private:
     void OnRelease(bool completed) override;
 
     Handler m_onClick;
-    std::string m_sound;
+    std::string m_sound = "click";
     float m_sink = 8;
     Ref<SceneObject> m_selectedMark;
     bool m_pressed = false;

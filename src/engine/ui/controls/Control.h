@@ -10,6 +10,9 @@ class Control : public Component {
 public:
     static void Describe(Schema<Control>& schema);
 
+    /// The control that a touch on this object goes to: the nearest enabled one on it or above it.
+    static Ref<Control> Around(Ref<SceneObject> object);
+
     /// One that is not is drawn grey, and swallows touches without answering.
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace smudgery {
 
+class RectTransform;
 class Text;
 
 /// The on-screen keyboard: a panel over everything else in which the player types one line.
@@ -40,7 +40,8 @@ private:
     void Show();
 
     Ref<Text> m_label;
-    Color m_selectedColor;
+    Ref<RectTransform> m_caret;
+    Ref<RectTransform> m_selection;
     std::string m_text;
     int m_limit = 0;
     bool m_selected = true;

@@ -33,6 +33,9 @@ public:
     /// Whether a finger, or the key that stands for one, is on it while it is switched on.
     bool IsHeld() const { return IsLive() && m_held; }
 
+    /// Whether it is switched on, and so are the touch controls as a whole.
+    bool IsLive() const;
+
     /// For the interface's part of the frame, after the fingers have moved.
     void Feed(InputDevice& device);
 
@@ -50,14 +53,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override { Show(); }
-    bool IsLive() const;
 
     Ref<CanvasGroup> m_group;
     bool m_touched = false;
     bool m_held = false;
 };
 
-/// Takes touches anywhere on its object's rectangle. The ring is a child, and the knob a child of the ring.
+/// Takes touches anywhere on its object's rectangle. The ring is a child, and the knob a child of the ring that
+/// rests on its pivot.
 /// The arrow keys stand for the left stick, and Enter for a touch on the middle of the right one.
 class TouchStick : public TouchControl {
 public:
@@ -79,6 +82,7 @@ private:
     void OnRelease(bool completed) override;
     bool FeedDevice(InputDevice& device) override;
     void Show() override;
+    void ShiftRing(Vec2 offset);
 
     Target m_target = Target::LeftStick;
     /// In canvas units.

@@ -1,0 +1,98 @@
+#include "engine/ui/controls/TextEntry.h"
+
+#include <utf8.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/draw/TextLayout.h"
+
+namespace smudgery {
+namespace {
+
+const Registration<TextEntry> registration;
+
+constexpr float kBlinkPeriod = 1;
+
+struct LatestEntry {
+    Ref<TextEntry> entry;
+};
+
+bool IsControlCharacter(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
+
+}  // namespace
+
+void TextEntry::Describe(Schema<TextEntry>& schema) {
+    schema.Field("label", &TextEntry::m_label)
+        .Field("caret", &TextEntry::m_caret)
+        .Field("selection", &TextEntry::m_selection);
+    schema.Action("Confirm", &TextEntry::Confirm).Action("Cancel", &TextEntry::Cancel);
+}
+
+Ref<TextEntry> TextEntry::Open(std::string text, int limit) {
+    Ref<TextEntry>& latest = Service<LatestEntry>().entry;
+    if (latest) {
+        latest->Close(Status::LostFocus);
+        latest->Object().Destroy();
+    }
+    latest = Assets::Template("UI/TextEntry")->Instantiate().Get<TextEntry>();
+    latest->m_limit = limit;
+    latest->Type(text);
+    latest->m_selected = true;
+    latest->Show();
+    Service<InputSystem>().CaptureKeyboard(true);
+    return latest;
+}
+
+Ref<TextEntry> TextEntry::Current() {
+    const Ref<TextEntry> latest = Service<LatestEntry>().entry;
+    return latest && latest->m_status == Status::Visible ? latest : nullptr;
+}
+
+void TextEntry::Type(std::string_view characters) {
+    if (std::exchange(m_selected, false)) m_text.clear();
+    std::u32string line = utf8::utf8to32(m_text + utf8::replace_invalid(std::string(characters)));
+    std::erase_if(line, IsControlCharacter);
+    if (m_limit > 0 && std::ssize(line) > m_limit) line.resize(m_limit);
+    m_text = utf8::utf32to8(line);
+    Show();
+}
+
+void TextEntry::Erase() {
+    if (std::exchange(m_selected, false)) m_text.clear();
+    auto end = m_text.end();
+    if (!m_text.empty()) utf8::prior(end, m_text.begin());
+    m_text.erase(end, m_text.end());
+    Show();
+}
+
+void TextEntry::OnFrame() {
+    m_caret->Object().SetActive(!m_selected && Repeat(Time::Real(), kBlinkPeriod) < kBlinkPeriod / 2);
+}
+
+void TextEntry::OnPause(bool paused) {
+    if (paused) Close(Status::LostFocus);
+}
+
+void TextEntry::OnDisable() {
+    if (m_status == Status::Visible) m_status = Status::LostFocus;
+    Service<InputSystem>().CaptureKeyboard(false);
+}
+
+void TextEntry::Close(Status status) {
+    if (m_status != Status::Visible) return;
+    m_status = status;
+    Object().SetActive(false);
+}
+
+void TextEntry::Show() {
+    m_label->SetText(m_text);
+    const Vec2 box = RectTransform::RectOf(m_label->Object()).Size();
+    const float width = TextLayout({m_text, m_label->fontSize(), box, false, true}).Extent().x;
+    m_caret->SetAnchoredPosition({width / 2, 0});
+    m_selection->SetWidth(width);
+    m_selection->Object().SetActive(m_selected && !m_text.empty());
+}
+
+}  // namespace smudgery
