@@ -43,7 +43,7 @@ private:
     static inline Ref<InstanceManager> m_instance;
 
     Broadcaster m_broadcaster;
-    std::unique_ptr<CustomAnalyticsManager> m_analyticsManager;
+    std::shared_ptr<CustomAnalyticsManager> m_analyticsManager;
     std::unique_ptr<FTuxTracker> m_fTuxTracker;
     const ABTestingData* m_abTesting = nullptr;
 };

@@ -15,7 +15,7 @@ public:
     /// Called for every copy that the pool creates, before it is deactivated.
     using OnInstance = std::function<void(Pool& pool, SceneObject& copy)>;
 
-    Pool(Ref<SceneObject> prefab, Ref<SceneObject> parent, int initSize, bool canGrow, OnInstance onInstance = {});
+    Pool(Ref<SceneObject> prefab, Ref<SceneObject> parent, int initSize, bool mayGrow, OnInstance onInstance = {});
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 

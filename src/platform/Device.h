@@ -24,6 +24,8 @@ public:
     std::string LocalTime(const char* format) const;
     /// A random identifier in the 36-character form. It doesn't draw from the generator that matches use.
     std::string NewGuid();
+    /// A random identifier that stays the same for as long as the data folder does.
+    std::string InstallId();
     /// Answers at once, with an identifier that says nothing about the machine. False when there is none to ask for.
     bool RequestAdvertisingIdentifier(const AdvertisingReply& reply) const;
 
@@ -45,6 +47,7 @@ private:
     void ReadLocale();
 
     RandomStream m_random;
+    std::string m_installId;
 };
 
 }  // namespace smudgery

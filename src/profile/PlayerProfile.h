@@ -51,6 +51,9 @@ public:
     /// Skips each line that can't be parsed, with a warning. False when there was one.
     bool LoadFromString(std::string_view text);
 
+    /// Puts the default in place of each index or name that the game's data doesn't have.
+    void FitToGameData();
+
     void SetName(const std::string& name) { Change(m_name, name); }
     void SetSelectedCharacter(const std::string& character) { Change(m_selectedCharacter, character); }
     void SetBestScore(float score) { Change(m_bestScore, score); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,14 @@ public:
     std::string GetRandomName();
 
 private:
-    void Load(const std::string& text);
+    void Load(std::string text);
+    void KeepDamagedFile();
 
     PlayerProfile m_profile;
-    /// False when the file holds something that could be neither read nor copied aside.
-    bool m_mayOverwrite = true;
+    /// A file that exists but can't be read is never overwritten.
+    bool m_unreadable = false;
+    /// The file as it was found, when it had bad lines and is not yet copied aside.
+    std::optional<std::string> m_damagedText;
     std::vector<std::string> sm_names;
 };
 

@@ -43,8 +43,6 @@ private:
     bool IsClaimed(TROPHY_REWARD_TYPE type, int value) const;
 
     static inline Ref<RewardManager> m_instance;
-
-    std::vector<RewardOrder> m_rewardOrder;
 };
 
 }  // namespace smudgery

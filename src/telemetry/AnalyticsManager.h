@@ -34,7 +34,7 @@ struct Settings {
 
 /// The hub through which usage is reported: it owns the trackers, counts play time and keeps a few preferences.
 /// Until InitAndRunTrackers, every event is dropped.
-class Manager {
+class Manager : public std::enable_shared_from_this<Manager> {
 public:
     static constexpr const char* TRACK_EVENT_GAME_CRASH = "game.crash";
     static constexpr const char* TRACK_EVENT_MOBILE_START = "mobile.start";

@@ -10,7 +10,7 @@
 
 namespace smudgery {
 
-/// The game's catalogue of analytics events, one operation for each. docs/telemetry.md lists what they carry.
+/// The game's catalogue of analytics events, one operation for each.
 class CustomAnalyticsManager : public Analytics::Manager {
 public:
     enum class GameTimeActions {

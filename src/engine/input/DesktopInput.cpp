@@ -35,6 +35,8 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_d: return Key::D;
         case SDLK_i: return Key::I;
+        case SDLK_a: return Key::A;
+        case SDLK_p: return Key::P;
         case SDLK_s: return Key::S;
         default: return Key::Other;
     }

@@ -21,8 +21,10 @@ enum class Key {
     End,
     PageUp,
     PageDown,
+    A,
     D,
     I,
+    P,
     S
 };
 

@@ -1,0 +1,27 @@
+#include "app/GamePreferences.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioMixer.h"
+#include "platform/Preferences.h"
+
+namespace smudgery {
+
+GamePreferences& GamePreferences::Instance() { return Service<GamePreferences>(); }
+
+GamePreferences::GamePreferences() : m_masterMixer(&Assets::Require<AudioMixer>(AudioMixer::kMaster)) {
+    LoadPreferences();
+}
+
+void GamePreferences::LoadPreferences() { SetSound(Preferences::Store().GetInt(SOUND, 1) == 1); }
+
+void GamePreferences::SavePreferences() const {
+    Preferences::Store().SetInt(SOUND, m_soundActive);
+    Preferences::Store().Save();
+}
+
+void GamePreferences::SetSound(bool value) {
+    m_soundActive = value;
+    m_masterMixer->SetFloat("MasterVolume", value ? 0 : AudioMixer::kSilence);
+}
+
+}  // namespace smudgery

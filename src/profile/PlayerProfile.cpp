@@ -1,0 +1,166 @@
+#include "profile/PlayerProfile.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "foundation/SaturatingAdd.h"
+#include "match/GameConstants.h"
+#include "match/GameManager.h"
+#include "profile/LiveOpsConfig.h"
+#include "telemetry/CustomAnalyticsManager.h"
+
+namespace smudgery {
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+
+int64_t Now() { return Time::UnixSeconds() - GameConstants::EPOCH; }
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+void RemoveFirst(std::vector<int>& list, int value) {
+    if (const auto found = std::ranges::find(list, value); found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
+PlayerProfile::PlayerProfile() : m_startTimestamp(Now()) {
+    do {
+        m_startRandom = Random::Value();
+    } while (m_startRandom >= 1);
+}
+
+void PlayerProfile::IncreaseTrophies(int trophies) {
+    m_trophies = SaturatingAdd(m_trophies, trophies);
+    m_needsSaving = true;
+}
+
+void PlayerProfile::AddTotalTrophies(int trophies) {
+    IncreaseTrophies(trophies);
+    const GameManager* match = GameManager::instance.Get();
+    int rank = 1;
+    for (LeaderboardEntry& rival : GetLeaderboardEntries()) {
+        const int gain = match ? Random::Range(match->m_minAddedTrophies, match->m_maxAddedTrophies) : 0;
+        rival.m_trophies = SaturatingAdd(rival.m_trophies, gain);
+        if (rival.m_trophies > m_trophies) ++rank;
+    }
+    CustomAnalyticsManager::Instance().Report_GeneralRanking(trophies, m_trophies, rank);
+}
+
+void PlayerProfile::StartDoubleTrophy() {
+    m_doubleTrophyTimeStamp = Now() + GameConstants::DOUBLE_TROPHY_TIMER * kSecondsPerHour;
+    m_needsSaving = true;
+}
+
+void PlayerProfile::IncreaseGamesPlayed() {
+    m_gamesPlayed = SaturatingAdd(m_gamesPlayed, 1);
+    m_needsSaving = true;
+}
+
+void PlayerProfile::IncreaseGamesWon(bool isTutorial, GameMode gameMode) {
+    m_gamesWon = SaturatingAdd(m_gamesWon, 1);
+    if (!isTutorial) m_difficultySettings[gameMode].AddResult(true);
+    m_needsSaving = true;
+}
+
+void PlayerProfile::IncreaseGamesLost(bool isTutorial, GameMode gameMode) {
+    if (isTutorial) return;
+    m_difficultySettings[gameMode].AddResult(false);
+    m_needsSaving = true;
+}
+
+Difficulty::Level PlayerProfile::GetDifficulty(GameMode gameMode) const {
+    const DifficultyInfo* info = m_difficultySettings.Find(gameMode);
+    return info ? info->m_level : Difficulty::Level::EASY;
+}
+
+void PlayerProfile::AddClaimedReward(int id) {
+    m_claimedRewards.push_back(id);
+    m_needsSaving = true;
+}
+
+bool PlayerProfile::HasClaimedReward(int id) const { return Contains(m_claimedRewards, id); }
+
+void PlayerProfile::AddUnseenColor(int id) {
+    m_unseenColors.push_back(id);
+    m_needsSaving = true;
+}
+
+void PlayerProfile::RemoveUnseenColor(int id) {
+    RemoveFirst(m_unseenColors, id);
+    m_needsSaving = true;
+}
+
+bool PlayerProfile::IsColorUnseen(int id) const { return Contains(m_unseenColors, id); }
+
+void PlayerProfile::AddUnseenGameMode(int id) {
+    m_unseenGameModes.push_back(id);
+    m_needsSaving = true;
+}
+
+void PlayerProfile::RemoveUnseenGameMode(int id) {
+    RemoveFirst(m_unseenGameModes, id);
+    m_needsSaving = true;
+}
+
+bool PlayerProfile::IsGameModeUnseen(int id) const { return Contains(m_unseenGameModes, id); }
+
+bool PlayerProfile::HasDiscoveredCharacter(const std::string& character) const {
+    return Contains(m_discoveredCharacters, character);
+}
+
+void PlayerProfile::AddDiscoveredCharacter(const std::string& character) {
+    if (HasDiscoveredCharacter(character)) return;
+    m_discoveredCharacters.push_back(character);
+    m_needsSaving = true;
+}
+
+bool PlayerProfile::HasSeenTutorial(GameMode gameMode) const { return Contains(m_seenTutorials, gameMode); }
+
+void PlayerProfile::AddSeenTutorial(GameMode gameMode) {
+    if (HasSeenTutorial(gameMode)) return;
+    m_seenTutorials.push_back(gameMode);
+    m_needsSaving = true;
+}
+
+std::vector<LeaderboardEntry>& PlayerProfile::GetLeaderboardEntries() {
+    return m_leaderboardEntries ? *m_leaderboardEntries : m_leaderboardEntries.emplace();
+}
+
+void PlayerProfile::SetLeaderboardEntries(std::vector<LeaderboardEntry> entries) {
+    if (m_leaderboardEntries && !m_leaderboardEntries->empty()) return;
+    m_leaderboardEntries = std::move(entries);
+    m_needsSaving = true;
+}
+
+int PlayerProfile::AddFtuxCounter(FTUX_STEP step) {
+    const int* earlier = m_ftuxCounter.Find(step);
+    const int count = earlier ? SaturatingAdd(*earlier, 1) : 0;
+    m_ftuxCounter[step] = count;
+    m_needsSaving = true;
+    return count;
+}
+
+void PlayerProfile::FinishFTUX() {
+    if (m_ftuxDone) return;
+    Change(m_ftuxDone, true);
+    StartLiveOps();
+}
+
+void PlayerProfile::StartLiveOps() {
+    if (m_gameModeChangeTimestamp >= Now()) return;
+    const LiveOpsConfig& config = LiveOpsConfig::Load();
+    if (const auto* next = config.ModeAt(m_nextGameModeIndex)) {
+        m_currentGameModeIndex = m_nextGameModeIndex;
+        m_nextGameModeIndex = Random::Range(0, static_cast<int>(config.m_liveOpsModes.size()));
+        m_gameModeChangeTimestamp = Now() + next->m_timeActive;
+    } else {
+        m_nextGameModeIndex = 0;
+        m_gameModeChangeTimestamp = Now() + config.m_firstUnlockDuration;
+    }
+    m_needsSaving = true;
+}
+
+}  // namespace smudgery

@@ -1,0 +1,109 @@
+#include "profile/ProfileManager.h"
+
+#include "app/FrameworkController.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/core/Service.h"
+#include "engine/math/Random.h"
+#include "foundation/text/Parse.h"
+
+namespace smudgery {
+namespace {
+
+std::filesystem::path SavePath() { return DataFolder() / ProfileManager::DEFAULT_FILE_NAME; }
+
+std::string WithNumber(const std::string& name, int min, int max) {
+    return name + std::to_string(Random::Range(min, max + 1));
+}
+
+std::string WithLastLetterRepeated(std::string name) {
+    if (name.empty()) return name;
+    size_t start = name.size() - 1;
+    while (start > 0 && (name[start] & 0xC0) == 0x80) --start;  // Back to the first byte of the letter.
+    const std::string letter = name.substr(start);
+    int appended = 0;
+    do {
+        name += letter;
+    } while (Random::Range(1, 4) > ++appended);
+    return name;
+}
+
+std::string WithSymbols(const std::string& name) {
+    static constexpr std::array kPatterns{"{}_", "{}*", "{}!!", "{}<3", "{}$", "{}!!!", "<{}>", "{} <3", "{}^", "{}#"};
+    return fmt::format(fmt::runtime(Random::Pick(kPatterns)), name);
+}
+
+/// Makes the name look like one that a player chose.
+std::string Decorated(const std::string& name) {
+    switch (Random::Range(0, 10)) {
+        case 0: return WithNumber(name, 100, 999);
+        case 1: return WithNumber(name, 10, 99);
+        case 2: return WithNumber(name, 0, 9);
+        case 3: return WithNumber(name, 1000, 9999);
+        case 4: return name + '!';
+        case 5: return WithLastLetterRepeated(name);
+        case 6: return WithSymbols(name);
+        default: return name;
+    }
+}
+
+}  // namespace
+
+ProfileManager& ProfileManager::Instance() { return Service<ProfileManager>(); }
+
+ProfileManager::ProfileManager() {
+    std::optional<std::string> text;
+    try {
+        text = ReadFile(SavePath());
+    } catch (const std::system_error& error) {
+        m_unreadable = true;
+        Log::Warning("The save file can't be read; it is left alone, and this run won't be saved: {}", error.what());
+        return;
+    }
+    if (text) {
+        Load(std::move(*text));
+    } else {
+        m_profile.m_needsSaving = true;
+    }
+    SaveProfile();
+}
+
+void ProfileManager::Load(std::string text) {
+    if (!m_profile.LoadFromString(text)) {
+        m_damagedText = std::move(text);
+        m_profile.m_needsSaving = true;
+    }
+    m_profile.FitToGameData();
+}
+
+void ProfileManager::SaveProfile() {
+    if (!m_profile.m_needsSaving || m_unreadable) return;
+    try {
+        KeepDamagedFile();
+        ReplaceFile(SavePath(), m_profile.SaveToString());
+        FrameworkController::Instance().OnGameSave();
+        m_profile.m_needsSaving = false;
+    } catch (const std::exception& error) {
+        Log::Warning("Saving failed and will be tried again: {}", error.what());
+    }
+}
+
+void ProfileManager::KeepDamagedFile() {
+    if (m_damagedText) ReplaceFile(SavePath() += ".damaged", *m_damagedText);
+    m_damagedText.reset();
+}
+
+void ProfileManager::CreateNames() {
+    if (!sm_names.empty()) return;
+    const std::string text = Assets::ReadText("data/Misc/names.txt").value_or("");
+    for (const std::string_view line : Split(text, '\n')) {
+        if (!Trim(line).empty()) sm_names.emplace_back(Trim(line));
+    }
+}
+
+std::string ProfileManager::GetRandomName() {
+    CreateNames();
+    return Decorated(sm_names.empty() ? "" : Random::Pick(sm_names));
+}
+
+}  // namespace smudgery

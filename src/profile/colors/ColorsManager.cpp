@@ -1,0 +1,25 @@
+#include "profile/colors/ColorsManager.h"
+
+#include "engine/assets/Assets.h"
+#include "foundation/Singletons.h"
+#include "profile/ProfileManager.h"
+
+namespace smudgery {
+
+ColorsManager& ColorsManager::instance() { return PersistentInstance(m_instance, "ColorsManager"); }
+
+void ColorsManager::OnCreate() {
+    static const ColorPairsData kEmpty;
+    const ColorPairsData* data = Assets::Load<ColorPairsData>("ColorPairsData");
+    m_colorsData = data ? data : &kEmpty;
+}
+
+const ColorPair& ColorsManager::GetColorPair(int index) const {
+    return m_colorsData->colorPairs.at(index >= 0 && index < GetNumberOfColorPairs() ? index : 0);
+}
+
+const ColorPair& ColorsManager::GetSelectedPair() const {
+    return GetColorPair(ProfileManager::Profile().m_selectedColor);
+}
+
+}  // namespace smudgery

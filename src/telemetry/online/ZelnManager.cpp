@@ -1,0 +1,135 @@
+#include "telemetry/online/ZelnManager.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "foundation/debug/Debug.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "telemetry/online/TozuServices.h"
+#include "telemetry/online/TozumobileToolkit.h"
+
+namespace smudgery {
+
+using namespace TozuServices;
+
+constexpr unsigned kSaveGameMaxSize = 16384;
+constexpr float kSecondsBetweenPolls = 1;
+
+ZelnManager::ZelnManager(std::string appId, std::string gameVersion)
+    : mApplicationId(std::move(appId)),
+      mBuildId(Device::ApplicationVersion() + (Debug::isDebugBuild() ? "_DEV" : "")),
+      mGameVersion(std::move(gameVersion)),
+      unsentEventsPath(DataFolder() / "evcache") {}
+
+ZelnManager::~ZelnManager() = default;
+
+void ZelnManager::Initializate() {
+    if (mInitialized) return;
+    tozuservices::initializeSdk();
+    TozumobileToolkit::instance();
+    mInitialized = true;
+}
+
+bool ZelnManager::TryInitializate() {
+    try {
+        Initializate();
+    } catch (const NativeLibraryError& error) {
+        Log::Warning("Playing without telemetry, as the online-services library is missing: {}", error.what());
+    }
+    return mInitialized;
+}
+
+Routine ZelnManager::StartSession(std::function<void(bool)> callback, std::string gameSku, std::string gameStartParams,
+                                  std::string playerStartParams, std::vector<std::string> allowedEventsToBeCached) {
+    if (mSessionCreated || mCreatingSession) co_return;
+    mCreatingSession = TryInitializate();
+    if (mCreatingSession && !mSkipGetCountryAndTime) {
+        co_await TozumobileToolkit::instance().network_countryAndTime_init();
+    }
+    if (mCreatingSession && Configure(gameSku, gameStartParams, allowedEventsToBeCached)) {
+        const std::unique_ptr<AsyncResult_Empty> result = CreateSession(playerStartParams);
+        while (result && result->isProcessing()) co_await Seconds{kSecondsBetweenPolls};
+        if (result && result->hasSucceeded()) OnSessionOpened();
+    }
+    mCreatingSession = false;
+    callback(mSessionCreated);
+}
+
+bool ZelnManager::Configure(const std::string& gameSku, const std::string& gameStartParams,
+                            const std::vector<std::string>& allowedEventsToBeCached) const {
+    Vector_EventTypeInfo cacheable;
+    for (const std::string& id : allowedEventsToBeCached) cacheable.Add(EventTypeInfo(EventType::Custom, id));
+    const GameConfigEvent events(mGameVersion, cacheable, gameStartParams, String(), kSaveGameMaxSize, gameSku);
+    const GameConfig config(ApplicationId(mApplicationId), mBuildId, events);
+    return tozuservices::configureSdk(config) == ConfigureResult::Success;
+}
+
+std::unique_ptr<AsyncResult_Empty> ZelnManager::CreateSession(const std::string& playerStartParams) {
+    std::string previousEvents;
+    try {
+        previousEvents = LoadUnsentEventsFromCache();
+    } catch (const std::system_error& error) {
+        // An open session would delete or replace the file.
+        Log::Warning("Playing without telemetry, as the event cache can't be read: {}", error.what());
+        return nullptr;
+    }
+    mFacade = std::make_unique<Facade>();
+    return mFacade->createSession(PlayerCredentialsSilent(), EventsParams(playerStartParams, previousEvents));
+}
+
+void ZelnManager::OnSessionOpened() {
+    mProfileId = GetProfileID();
+    DeleteUnsentEventCache();  // The library has its content now.
+    SetZelnProfileID(mProfileId);
+    mSessionCreated = true;
+}
+
+bool ZelnManager::Send(const std::string& name, const Analytics::Attributes* optParams) {
+    const std::unique_ptr<EventClient> client = mFacade ? mFacade->getEventClient() : nullptr;
+    if (!client) return false;
+    const EventInfoCustom event =
+        optParams ? EventInfoCustom(name, Analytics::ToJson(*optParams)) : EventInfoCustom(name);
+    return client->pushEvent(event) == PushEventResult::Success;
+}
+
+void ZelnManager::OnApplicationPause(bool paused) const {
+    using State = PlatformHelper::State;
+    if (mSessionCreated) PlatformHelper::changeState(paused ? State::Suspended : State::Foreground);
+}
+
+void ZelnManager::OnGameSave() {
+    if (mSessionCreated) StoreUnsentEvents();
+}
+
+void ZelnManager::StoreUnsentEvents() {
+    const std::unique_ptr<EventClient> client = mFacade ? mFacade->getEventClient() : nullptr;
+    if (!client) return;
+    // Popping takes the events from the library, so they stay here until a write has succeeded.
+    const auto result = client->popUnsentEvents(m_unwrittenEvents ? *m_unwrittenEvents : LoadUnsentEventsFromCache());
+    if (!result || !result->wait()) return;
+    m_unwrittenEvents = result->getResult()->getUtf8();
+    WriteUnsentEventsToCache(*m_unwrittenEvents);
+    m_unwrittenEvents.reset();
+}
+
+std::string ZelnManager::LoadUnsentEventsFromCache() const { return ReadFile(unsentEventsPath).value_or(""); }
+
+void ZelnManager::WriteUnsentEventsToCache(const std::string& events) const { ReplaceFile(unsentEventsPath, events); }
+
+void ZelnManager::DeleteUnsentEventCache() const {
+    std::error_code ignored;
+    std::filesystem::remove(unsentEventsPath, ignored);
+}
+
+std::string ZelnManager::GetProfileID() const {
+    const auto client = mFacade ? mFacade->getAuthenticationClient() : nullptr;
+    const auto session = client ? client->getSessionInfo() : nullptr;
+    const auto id = session ? session->getProfileId() : nullptr;
+    return id ? id->getTextUtf8() : "";
+}
+
+std::string ZelnManager::ZelnProfileID() { return Preferences::Store().GetString(KEY_ZELNPROFILEID); }
+
+void ZelnManager::SetZelnProfileID(const std::string& id) { Preferences::Store().SetString(KEY_ZELNPROFILEID, id); }
+
+}  // namespace smudgery
