@@ -1,6 +1,6 @@
 #include "engine/render/DrawList.h"
 
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 
 namespace smudgery {
 namespace {
@@ -52,7 +52,7 @@ bool DrawList::CanSee(const Bounds& bounds) const {
 
 void DrawList::Draw() {
     std::ranges::stable_sort(m_items, {}, [](const Item& item) { return std::pair(item.rank, item.depthOrder); });
-    Device::Get().SetViewport(m_view.viewport);
+    Gpu::Get().SetViewport(m_view.viewport);
     for (auto first = m_items.begin(); first != m_items.end();) {
         const auto end = std::find_if(first, m_items.end(), [&](const Item& item) { return item.rank != first->rank; });
         DrawRank({first, end});
@@ -77,7 +77,7 @@ std::optional<Rect> DrawList::CoveredPixels() const {
 }
 
 void DrawList::DrawRank(std::span<const Item> items) const {
-    Device& device = Device::Get();
+    Gpu& device = Gpu::Get();
     if (items.front().rank.first >= kTransparentQueue) {
         for (const Item& item : items) device.DrawAllPasses({*item.mesh, *item.material, m_view, item.matrix});
         return;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 #include "engine/scene/Scene.h"
 
 namespace smudgery {
@@ -34,7 +34,7 @@ SmoothTarget& FrameDrawer::DrawSmoothFrame() {
 }
 
 void FrameDrawer::DrawFrame(unsigned framebuffer) {
-    Device& device = Device::Get();
+    Gpu& device = Gpu::Get();
     device.stats = {};
     GatherScene();
 
@@ -71,7 +71,7 @@ void FrameDrawer::GatherScene() {
 
 void FrameDrawer::DrawCamera(const Camera& camera) {
     const View view = camera.CurrentView();
-    Device& device = Device::Get();
+    Gpu& device = Gpu::Get();
     device.SetScissor(camera.viewport == Rect{0, 0, 1, 1} ? std::nullopt : std::optional(view.viewport));
     device.Clear(camera.clearColor);
 

@@ -1,7 +1,7 @@
 #include "engine/render/OverlayPainter.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 
 namespace smudgery {
 
@@ -38,7 +38,7 @@ void OverlayPainter::DrawSubtree(const SceneObject& root, const View& view, cons
     if (!covered) return;
 
     Flush();
-    Device& device = Device::Get();
+    Gpu& device = Gpu::Get();
     device.SetScissor(covered);  // Clearing the whole screen for each figure would cost more than drawing it.
     device.Clear(std::nullopt);
     device.SetScissor(scissor);
@@ -47,7 +47,7 @@ void OverlayPainter::DrawSubtree(const SceneObject& root, const View& view, cons
 
 void OverlayPainter::Flush() {
     if (m_batch.Data().triangles.empty()) return;
-    Device& device = Device::Get();
+    Gpu& device = Gpu::Get();
     device.SetViewport(m_view.viewport);
     device.SetScissor(m_scissor);
     ShaderValues overrides;

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 #include "engine/render/renderers/Renderer.h"
 
 namespace smudgery {
@@ -28,7 +28,7 @@ std::vector<Color> ReadBlock(PixelFormat format, Vec2i corner, Vec2i size) {
 
 void RenderTexture::Clear(const Color& color) {
     BindAsTarget();
-    Device::Get().Clear(color);
+    Gpu::Get().Clear(color);
 }
 
 void RenderTexture::Blit(const TexturePtr& source, const Material& material, int pass) {
@@ -39,8 +39,8 @@ void RenderTexture::Blit(const TexturePtr& source, const Material& material, int
     ShaderValues overrides;
     overrides.SetTexture("_MainTex", source);
     BindAsTarget();
-    Device::Get().Draw({.mesh = square, .material = material, .view = UnitView(Size()), .overrides = &overrides},
-                       static_cast<size_t>(pass));
+    Gpu::Get().Draw({.mesh = square, .material = material, .view = UnitView(Size()), .overrides = &overrides},
+                    static_cast<size_t>(pass));
 }
 
 void RenderTexture::DrawRenderer(Renderer& renderer, const Material& material) {
@@ -50,7 +50,7 @@ void RenderTexture::DrawRenderer(Renderer& renderer, const Material& material) {
     ShaderValues overrides;
     overrides.SetVector("_Lightmap_ST", Vec4(renderer.lightmapRect.Size(), renderer.lightmapRect.Min()));
     BindAsTarget();
-    Device::Get().DrawAllPasses({*geometry.mesh, material, view, geometry.matrix, &overrides});
+    Gpu::Get().DrawAllPasses({*geometry.mesh, material, view, geometry.matrix, &overrides});
 }
 
 std::vector<Color> RenderTexture::ReadPixels(Vec2i corner, Vec2i size) {
@@ -70,7 +70,7 @@ std::vector<Color> RenderTexture::ReadPixels(Vec2i corner, Vec2i size) {
 }
 
 void RenderTexture::BindAsTarget(bool needsDepth) {
-    Device& device = Device::Get();
+    Gpu& device = Gpu::Get();
     device.SetScissor(std::nullopt);
     device.SetViewport(UnitView(Size()).viewport);
     if (!m_framebuffer) {

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 
 namespace smudgery {
 namespace {
@@ -47,7 +47,7 @@ struct OwnedName {
 }  // namespace
 
 GpuObject::GpuObject(Kind kind) {
-    const auto owned = std::make_shared<OwnedName>(kind, Device::Get().Lifetime());
+    const auto owned = std::make_shared<OwnedName>(kind, Gpu::Get().Lifetime());
     m_name = {owned, &owned->name};
 }
 

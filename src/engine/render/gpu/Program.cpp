@@ -7,7 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 
 namespace smudgery {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 
 namespace smudgery {
 namespace {
@@ -44,7 +44,7 @@ void SmoothTarget::Attach(const GpuObject& renderbuffer, unsigned attachment, un
 }
 
 void SmoothTarget::Copy(unsigned from, unsigned to) const {
-    Device::Get().SetScissor(std::nullopt);
+    Gpu::Get().SetScissor(std::nullopt);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -22,13 +22,13 @@ struct DrawCall {
 };
 
 /// The graphics context's state, and the one place where triangles are drawn.
-class Device {
+class Gpu {
 public:
     /// Opens a hidden window first if the run has none.
-    static Device& Get();
+    static Gpu& Get();
 
     /// Use Get.
-    Device();
+    Gpu();
 
     /// Expires with the context.
     std::weak_ptr<void> Lifetime() const { return m_lifetime; }

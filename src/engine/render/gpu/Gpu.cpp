@@ -1,4 +1,4 @@
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Gpu.h"
 
 #include <GLES3/gl3.h>
 
@@ -19,37 +19,37 @@ glm::ivec4 Snapped(const Rect& rect) {
 
 }  // namespace
 
-Device& Device::Get() {
+Gpu& Gpu::Get() {
     if (!FindService<Window>()) Window::Open({.size = {16, 16}, .hidden = true});
-    return Service<Device>();
+    return Service<Gpu>();
 }
 
-Device::Device() : m_lifetime(std::make_shared<bool>()), m_white(Texture::Solid(kWhite)) {
+Gpu::Gpu() : m_lifetime(std::make_shared<bool>()), m_white(Texture::Solid(kWhite)) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -4);
 }
 
-void Device::SetViewport(const Rect& viewport) {
+void Gpu::SetViewport(const Rect& viewport) {
     const glm::ivec4 box = Snapped(viewport);
     glViewport(box.x, box.y, box.z, box.w);
 }
 
-void Device::SetScissor(const std::optional<Rect>& scissor) {
+void Gpu::SetScissor(const std::optional<Rect>& scissor) {
     Switch(GL_SCISSOR_TEST, scissor.has_value());
     if (!scissor) return;
     const glm::ivec4 box = Snapped(*scissor);
     glScissor(box.x, box.y, box.z, box.w);
 }
 
-void Device::Clear(const std::optional<Color>& color) {
+void Gpu::Clear(const std::optional<Color>& color) {
     Apply({});  // Clearing heeds the depth mask.
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::Draw(const DrawCall& call, size_t passIndex) {
+void Gpu::Draw(const DrawCall& call, size_t passIndex) {
     const Shader* shader = call.material.GetShader();
     if (!shader || passIndex >= shader->passes.size()) return;
     const ShaderPass& pass = shader->passes[passIndex];
@@ -69,12 +69,12 @@ void Device::Draw(const DrawCall& call, size_t passIndex) {
     stats.triangles += mesh.TriangleCount(pass.hull);
 }
 
-void Device::DrawAllPasses(const DrawCall& call) {
+void Gpu::DrawAllPasses(const DrawCall& call) {
     const Shader* shader = call.material.GetShader();
     for (size_t pass = 0; shader && pass < shader->passes.size(); ++pass) Draw(call, pass);
 }
 
-void Device::Apply(const State& state) {
+void Gpu::Apply(const State& state) {
     if (m_state == state) return;
     m_state = state;
     Switch(GL_BLEND, state.blend != Blend::Off);
