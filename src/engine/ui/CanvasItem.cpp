@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasItem.h"
 
+#include <unordered_map>
+
 #include "engine/render/Screen.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -11,10 +13,27 @@
 namespace smudgery {
 namespace {
 
-template <class T>
-T* FindEnabled(const SceneObject& object) {
-    T* component = object.Find<T>();
-    return component && component->IsEnabled() ? component : nullptr;
+/// What a component does on a canvas.
+enum class Role { None, Canvas, Rect, Group, Graphic, Control, Mask, ScrollView, Figure };
+
+Role FindRole(const Component* component) {
+    if (dynamic_cast<const Canvas*>(component)) return Role::Canvas;
+    if (dynamic_cast<const RectTransform*>(component)) return Role::Rect;
+    if (dynamic_cast<const CanvasGroup*>(component)) return Role::Group;
+    if (dynamic_cast<const Graphic*>(component)) return Role::Graphic;
+    if (dynamic_cast<const Control*>(component)) return Role::Control;
+    if (dynamic_cast<const RectMask*>(component)) return Role::Mask;
+    if (dynamic_cast<const ScrollView*>(component)) return Role::ScrollView;
+    if (dynamic_cast<const CanvasFigure*>(component) || dynamic_cast<const Renderer*>(component)) return Role::Figure;
+    return Role::None;
+}
+
+/// Asked once for each class: casts that fail would be most of the cost of walking a canvas.
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew) entry->second = FindRole(&component);
+    return entry->second;
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -22,41 +41,61 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
-/// `item` arrives with what the parent hands down.
-void Visit(SceneObject& object, CanvasItem item, std::vector<CanvasItem>& items) {
-    item.object = &object;
-    item.ownSink = 0;
-    if (auto* rect = object.Find<RectTransform>()) {
-        rect->Place();
-        item.area = rect->rect();
+void TakeIn(CanvasItem& item, Component& component, Role role) {
+    if (role == Role::Canvas || role == Role::Rect) {
+        auto& rect = static_cast<RectTransform&>(component);
+        rect.Place();
+        item.area = rect.rect();
     }
-    if (const auto* group = FindEnabled<CanvasGroup>(object)) {
-        item.alpha *= group->alpha();
-        item.touchable &= group->touchable;
+    if (!component.IsEnabled()) return;
+    switch (role) {
+        case Role::Group:
+            item.alpha *= static_cast<CanvasGroup&>(component).alpha();
+            item.touchable &= static_cast<CanvasGroup&>(component).touchable;
+            break;
+        case Role::Control:
+            item.control = static_cast<Control*>(&component);
+            item.sink += item.control->Sink();
+            item.greyed |= !item.control->interactable();
+            item.stopsTouches = true;
+            break;
+        case Role::Graphic: item.stopsTouches |= static_cast<Graphic&>(component).touchable; break;
+        case Role::ScrollView: item.stopsTouches = item.clipsChildren = true; break;
+        case Role::Mask: item.clipsChildren = true; break;
+        case Role::Figure: item.isFigure = !item.isInFigure; break;
+        default: break;
     }
-    if (const auto* control = FindEnabled<Control>(object)) {
-        item.ownSink = control->Sink();
-        item.sink += item.ownSink;
-        item.greyed |= !control->interactable();
-    }
-    const bool isInFigure = item.isFigure;
-    item.isFigure = !isInFigure && (object.Find<CanvasFigure>() || object.Find<Renderer>());
-    items.push_back(item);
-    if (object.ChildCount() == 0) return;
+}
 
-    item.isFigure |= isInFigure;
-    if (FindEnabled<RectMask>(object) || object.Find<ScrollView>()) {
-        item.clip = item.clip ? Intersection(*item.clip, item.ScreenRect()) : item.ScreenRect();
+CanvasItem HandedDown(const CanvasItem& parent) {
+    std::optional<Rect> clip = parent.clip;
+    if (parent.clipsChildren) clip = clip ? Intersection(*clip, parent.ScreenRect()) : parent.ScreenRect();
+    return {.area = parent.area,
+            .clip = clip,
+            .alpha = parent.alpha,
+            .sink = parent.sink,
+            .touchable = parent.touchable,
+            .greyed = parent.greyed,
+            .isInFigure = parent.isInFigure || parent.isFigure};
+}
+
+void Visit(SceneObject& object, CanvasItem item, bool isRoot, std::vector<CanvasItem>& items) {
+    item.object = &object;
+    for (const auto& component : object.Components()) {
+        const Role role = RoleOf(*component);
+        if (role == Role::Canvas && !isRoot) return;
+        TakeIn(item, *component, role);
     }
+    items.push_back(item);
+    const CanvasItem inherited = HandedDown(item);
     for (int i = 0; i < object.ChildCount(); ++i) {
-        SceneObject& child = object.Child(i);
-        if (child.IsActive() && !child.Find<Canvas>()) Visit(child, item, items);
+        if (object.Child(i).IsActive()) Visit(object.Child(i), inherited, false, items);
     }
 }
 
 }  // namespace
 
-void CanvasItem::Collect(Canvas& canvas, std::vector<CanvasItem>& items) { Visit(canvas.Object(), {}, items); }
+void CanvasItem::Collect(Canvas& canvas, std::vector<CanvasItem>& items) { Visit(canvas.Object(), {}, true, items); }
 
 Ref<SceneObject> CanvasItem::TopmostAt(const std::vector<CanvasItem>& items, Vec2 screenPoint) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
@@ -76,11 +115,9 @@ bool CanvasItem::IsInView(float margin) const {
 }
 
 bool CanvasItem::TakesTouchAt(Vec2 screenPoint) const {
-    if (!touchable || (clip && !clip->Contains(screenPoint)) || !ScreenRect().Contains(screenPoint)) return false;
-    const auto* graphic = FindEnabled<Graphic>(*object);
-    const bool takes =
-        (graphic && graphic->touchable) || FindEnabled<Control>(*object) || FindEnabled<ScrollView>(*object);
-    return takes && area.Contains(object->InverseTransformPoint(Vec3(screenPoint, object->Position().z)));
+    if (!touchable || !stopsTouches || (clip && !clip->Contains(screenPoint))) return false;
+    return ScreenRect().Contains(screenPoint) &&
+           area.Contains(object->InverseTransformPoint(Vec3(screenPoint, object->Position().z)));
 }
 
 }  // namespace smudgery

@@ -9,6 +9,7 @@
 namespace smudgery {
 
 class Canvas;
+class Control;
 
 /// An active object on a canvas, with all that it inherits from those above it. Good until the scene next changes.
 struct CanvasItem {
@@ -23,19 +24,25 @@ struct CanvasItem {
     bool TakesTouchAt(Vec2 screenPoint) const;
 
     SceneObject* object = nullptr;
+    /// The object's own, when it is enabled.
+    Control* control = nullptr;
+    bool stopsTouches = false;
+    bool clipsChildren = false;
+    /// Whether it stands for a whole subtree of 3D renderers.
+    bool isFigure = false;
+
+    // These are handed down.
     /// In the object's own space.
     Rect area;
     /// In screen pixels.
     std::optional<Rect> clip;
     float alpha = 1;
-    /// How far a pressed control pushes it down, in canvas units; and how much of that is its own object's doing.
+    /// How far pressed controls push it down, in canvas units.
     float sink = 0;
-    float ownSink = 0;
     bool touchable = true;
     /// Whether it belongs to a control that is not interactable.
     bool greyed = false;
-    /// Whether it stands for a whole subtree of 3D renderers.
-    bool isFigure = false;
+    bool isInFigure = false;
 };
 
 }  // namespace smudgery

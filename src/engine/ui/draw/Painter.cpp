@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/controls/Control.h"
 
 namespace smudgery {
 namespace {
@@ -40,6 +41,8 @@ void Painter::Paint(OverlayPainter& overlay, const CanvasItem& item) {
                             item.clip);
     }
 }
+
+float Painter::OwnSink() const { return m_item.control ? m_item.control->Sink() : 0; }
 
 void Painter::Draw(FlatMesh mesh, const TexturePtr& texture, const Material* material) {
     if (mesh.triangles.empty()) return;

@@ -17,7 +17,7 @@ public:
 
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
     /// How far the object's own control is pushed down; the painter moves everything by that.
-    float OwnSink() const { return m_item.ownSink; }
+    float OwnSink() const;
 
     void Draw(FlatMesh mesh, const TexturePtr& texture = nullptr, const Material* material = nullptr);
 
