@@ -1,0 +1,84 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/Launch.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RealTime.h"
+#include "engine/input/DesktopInput.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
+#include "platform/Device.h"
+
+namespace smudgery {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::string size = "1280x720";
+    bool fullscreen = false;
+    std::string dataFolder;
+    std::string scene;
+};
+
+std::filesystem::path Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string DefaultDataFolder() {
+    const std::filesystem::path dataHome = Variable("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : Variable("HOME") / ".local/share") / "smudgery";
+}
+
+int Play(Options options) {
+    const Vec2i size = ParseScreenSize(options.size);
+    Engine engine(
+        {.assetFolders = {Launch::FindAssets()}, .dataFolder = options.dataFolder, .seed = std::random_device()()});
+    if (!options.scene.empty()) Launch::CheckSceneName(options.scene);
+
+    QuitOnSignals();
+    Window::Open({.title = "Smudgery", .size = size, .fullscreen = options.fullscreen});
+    DesktopInput::Open();
+    Audio::OpenDevice();
+    if (!Scene::LoadNow(Launch::kFirstScene)) return kFailed;
+
+    RunInRealTime(engine, [&scene = options.scene] {
+        if (!scene.empty() && Launch::IsStartedUp()) Launch::GoToScene(std::exchange(scene, {}));
+    });
+    return EXIT_SUCCESS;
+}
+
+int Main(int argc, char** argv) {
+    Options options{.dataFolder = DefaultDataFolder()};
+    CLI::App app("Smudgery: paint the ground before the other team does.", "smudgery");
+    app.add_option("--size", options.size, "The window's size; taller than wide is portrait")
+        ->type_name("WxH")
+        ->capture_default_str();
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--scene", options.scene, "Go to this scene after start-up")->type_name("NAME");
+    app.set_version_flag("--version", "Smudgery " + Device::ApplicationVersion());
+    app.failure_message(CLI::FailureMessage::help);
+
+    try {
+        app.parse(argc, argv);
+        return Play(options);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "smudgery: " << error.what() << '\n';
+        return dynamic_cast<const std::invalid_argument*>(&error) ? kBadUsage : kFailed;
+    }
+}
+
+}  // namespace
+}  // namespace smudgery
+
+int main(int argc, char** argv) { return smudgery::Main(argc, argv); }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# programs.sh BUILD_FOLDER: the two programs answer bad input with the right exit status and a reason.
+set -u
+root=$(dirname "$(dirname "$(readlink -f "$0")")")
+build=$(readlink -f "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+failed=0
+
+# expect STATUS WORDS COMMAND...
+expect() {
+    local output status
+    output=$("${@:3}" 2>&1)
+    status=$?
+    if [[ $status != "$1" || $output != *"$2"* ]]; then
+        printf '%s\nshould exit with %s and say "%s", but exited with %s:\n%s\n\n' "${*:3}" "$1" "$2" "$status" "$output"
+        failed=1
+    fi
+}
+
+game() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$build/smudgery" --data-dir data "$@"; }
+# play SCRIPT [OPTION...]
+play() {
+    printf '%b' "$1" | "$build/playtest" --assets . --assets "$root/tests/fixtures" --assets "$root/assets" \
+        --first-scene SC_Sandbox "${@:2}" -
+}
+
+expect 2 "--fullscreen" game --loud
+expect 2 "no size like" game --size 12x
+expect 2 "unknown scene 'Moon'" game --scene Moon
+expect 1 "no display" game
+
+expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
+expect 2 "--offline" play '' --loud
+expect 2 "-:2: unknown command 'jump'" play 'report\njump'
+expect 2 "-:1: SECONDS must be" play 'wait soon'
+expect 2 "-:1: unexpected word 'now'" play 'skill now'
+expect 2 "-:1: a quote is not closed" play 'tap "One'
+expect 2 "can't read the script" "$build/playtest" missing.txt
+expect 1 "-:2: can't tap 'Six': it is off the screen" play '\ntap Six'
+expect 1 "-:1: waited 300 s in vain" play 'until text "Never there"'
+expect 1 "-:1: expected that" play 'expect no control Sparkle'
+expect 1 "SC_Sandbox" play 'load Moon'
+expect 1 "-:1: " play 'shot /dev/null/shot.png'
+
+mkdir scenes
+echo 'objects: {Thing: {NoSuchComponent: {}}}' >scenes/SC_Broken.yaml
+expect 1 "-:1: the game logged an error" play 'load SC_Broken'
+exit $failed

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/ui/touch/TouchControl.h"
+
+namespace smudgery {
+
+class Playthrough;
+
+/// The player's fingers. Each gesture posts input events, and runs the frames in which the game sees them.
+class Hands {
+public:
+    explicit Hands(Playthrough& game) : m_game(game) {}
+
+    void Tap(Vec2 point);
+    /// The finger comes to rest before it lifts, so that nothing glides on.
+    void Drag(Vec2 from, Vec2 offset);
+
+    // These three throw in a scene without such a control, and where something covers one that is on. While it is
+    // hidden they do nothing, like a player's thumb.
+    void HoldStick(TouchStick::Target target, Vec2 deflection);
+    void TapSkillButton();
+    void TapAimStick();
+
+    void PressKey(Key key);
+    /// Throws when no text entry is open.
+    void Type(const std::string& text);
+
+private:
+    void TapTouchControl(const TouchControl& control, Vec2 point);
+
+    Playthrough& m_game;
+    /// By stick: where its finger landed, while that is down.
+    std::array<std::optional<Vec2>, 2> m_stickStarts;
+};
+
+}  // namespace smudgery

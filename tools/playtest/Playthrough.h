@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Hands.h"
+#include "engine/core/Engine.h"
+
+namespace smudgery {
+
+/// One run of the game under a script. Every frame goes through RunFrames.
+class Playthrough {
+public:
+    static constexpr int kFramesPerSecond = 30;
+
+    /// `afterFrame` may throw to end the command that is running.
+    Playthrough(EngineOptions options, std::function<void()> afterFrame)
+        : m_engine(std::move(options)), m_afterFrame(std::move(afterFrame)) {}
+
+    void RunFrames(int count);
+    void RunSeconds(double seconds);
+    /// Throws, with `claim`, when it doesn't come true in time.
+    void RunUntil(const std::string& claim, const std::function<bool()>& holds);
+
+    Hands hands{*this};
+
+private:
+    Engine m_engine;
+    std::function<void()> m_afterFrame;
+};
+
+}  // namespace smudgery

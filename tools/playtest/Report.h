@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace smudgery {
+
+class Playthrough;
+
+/// One line of JSON about the game as it stands.
+std::string Report(const Playthrough& game);
+
+}  // namespace smudgery
