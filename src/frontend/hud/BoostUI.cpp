@@ -1,0 +1,16 @@
+#include "frontend/hud/BoostUI.h"
+
+#include "engine/assets/Schema.h"
+#include "match/boosts/Boost.h"
+
+namespace smudgery {
+
+static const Registration<BoostUI> registration;
+
+void BoostUI::Describe(Schema<BoostUI>& schema) { schema.Field("m_icons", &BoostUI::m_icons); }
+
+void BoostUI::SetUpIcon() {
+    for (int i = 0; i < std::ssize(m_icons); ++i) m_icons[i]->SetActive(m_boost && m_boost->m_optionIndex == i);
+}
+
+}  // namespace smudgery

@@ -1,0 +1,70 @@
+#include "arena/GrassManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "frontend/hud/BoostUI.h"
+#include "frontend/hud/GameUI.h"
+#include "match/boosts/BoostManager.h"
+
+namespace smudgery {
+namespace {
+
+constexpr float kOfferGap = 30;
+constexpr Vec3 kInfoScale{0.6f, 0.6f, 1};
+
+RectTransform& AddIcon(const SceneObject& prefab, SceneObject& anchor, Vec2 shift) {
+    RectTransform& icon = *prefab.Instantiate(anchor).Get<RectTransform>();
+    icon.SetAnchoredPosition(icon.anchoredPosition() + shift);
+    return icon;
+}
+
+/// Puts one boost on each icon below the anchor, and hides the icons that are left over.
+void FillIcons(const SceneObject& anchor, const GameUI::Boosts& boosts) {
+    for (int i = 0; i < anchor.ChildCount(); ++i) {
+        SceneObject& icon = anchor.Child(i);
+        const bool used = i < std::ssize(boosts);
+        if (used) {
+            BoostUI& boostUI = *icon.Get<BoostUI>();
+            boostUI.m_boost = boosts[i];
+            boostUI.SetUpIcon();
+        }
+        icon.SetActive(used);
+    }
+}
+
+}  // namespace
+
+void GameUI::CreateBoostWidgets() {
+    HideBoosts();
+    if (!BoostManager::instance) return;
+
+    Vec2 shift;
+    for (int i = 0; i < BoostManager::instance->m_boostBatchSize; ++i) {
+        const RectTransform& icon = AddIcon(*m_boostPrefab, *m_boostAnchor, shift);
+        icon.Get<Button>()->clicked.Connect(*this, [this, boostUI = icon.Get<BoostUI>()] { OnBoostPressed(boostUI); });
+        shift.x += icon.width() + kOfferGap;
+    }
+
+    shift = {};
+    for (size_t i = 0; i < GrassManager::instance->m_treeAreas.size(); ++i) {
+        const RectTransform& icon = AddIcon(*m_boostPrefab, *m_boostInfoAnchor, shift);
+        icon.Object().SetLocalScale(kInfoScale);
+        shift.y -= icon.height();
+    }
+    UpdateBoostsInfo({});
+}
+
+void GameUI::ShowBoosts(const Boosts& boosts) {
+    if (m_boostContainer->IsActiveSelf()) return;
+    FillIcons(*m_boostAnchor, boosts);
+    m_boostContainer->SetActive(true);
+}
+
+void GameUI::UpdateBoostsInfo(const Boosts& boosts) { FillIcons(*m_boostInfoAnchor, boosts); }
+
+void GameUI::OnBoostPressed(Ref<BoostUI> boostUI) {
+    if (!boostUI) return;
+    HideBoosts();
+    BoostManager::instance->ApplyBoost(boostUI->m_boost);
+}
+
+}  // namespace smudgery

@@ -1,0 +1,120 @@
+#include "arena/trees/Tree.h"
+#include "characters/Player.h"
+#include "engine/ui/Text.h"
+#include "foundation/Pool.h"
+#include "frontend/hud/GameUI.h"
+#include "frontend/hud/PlayerIngameUI.h"
+#include "frontend/hud/messages/EliminatedMessage.h"
+#include "frontend/hud/messages/TreeMessage.h"
+#include "match/GameManager.h"
+#include "match/boosts/Boost.h"
+#include "match/modes/BattleRoyaleController.h"
+#include "profile/colors/ColorScheme.h"
+
+namespace smudgery {
+
+static constexpr float kDuelBannerSeconds = 2;
+
+void GameUI::ShowMessage(const std::string& text, const Color& color) {
+    const Ref<SceneObject> message = m_messagePrefabPool->Get();
+    Text& label = *message->GetInChildren<Text>();
+    label.SetText(text);
+    label.SetColor(color);
+    message->SetParent(m_messageAnchor, Keep::Local);
+    message->SetSiblingIndex(m_messageAnchor->ChildCount());  // A reused one would keep its old place in the feed.
+}
+
+void GameUI::ShowTreeMessage(const std::string& text, const Color& color, TREE_SKILL_TYPE type) {
+    if (m_eliminatedMessage && m_eliminatedMessage->Object().IsActiveSelf()) return;
+    m_treeMessage->SetUpMessage(text, color, type);
+    m_treeMessage->Object().SetActive(true);
+}
+
+void GameUI::ShowEliminatedMessage(const std::string& text, const Player& player) {
+    m_eliminatedMessage->SetUpMessage(text, ColorOf(player.TeamId()), player);
+    m_eliminatedMessage->Object().SetActive(true);
+    m_treeMessage->Object().SetActive(false);
+}
+
+Routine GameUI::Deactivate(Ref<SceneObject> object, float seconds) {
+    co_await Seconds{seconds};
+    object->SetActive(false);
+}
+
+void GameUI::OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEventInfo& info) {
+    using enum BroadcastEventType;
+    if (const auto* tree = info.As<TreeEvent>()) {
+        eventType == TREE_CONQUERED ? AnnounceConquest(*tree) : AnnounceCut(*tree);
+    } else if (const auto* boost = info.As<BoostEvent>()) {
+        AnnounceBoost(eventType == BOOST_OBTAINED ? "You obtained a " : "You lost a ", *boost);
+    } else if (const auto* elimination = info.As<PlayerEliminatedEvent>()) {
+        AnnounceElimination(*elimination->m_player);
+    } else if (eventType == GAME_OVER) {
+        AnnounceResult();
+    }
+}
+
+void GameUI::AnnounceConquest(const TreeEvent& event) {
+    ShowTreeMessage(ConquerorName(event.m_teamId) + "CONQUERED A TOWER", ColorOf(event.m_teamId),
+                    event.m_tree->SkillType());
+    PlayAtUser(event.m_teamId == m_teamId ? "tree_grow" : "tree_grow_enemy");
+}
+
+std::string GameUI::ConquerorName(int teamId) const {
+    if (m_gameManager->m_gamemode != GameMode::BATTLE_ROYALE) {
+        return teamId == m_teamId ? "YOUR TEAM " : m_gameManager->GetTeamColorScheme(teamId).colorName + " TEAM ";
+    }
+    if (teamId == 0) return "YOU ";
+    const Ref<Player> rival = m_gameManager->GetEnemyByTeamId(teamId);
+    return rival ? PlayerIngameUI::NameOf(*rival) + " " : "";
+}
+
+void GameUI::AnnounceCut(const TreeEvent& event) {
+    std::string text = "TOWER DESTROYED";
+    if (m_gameManager->m_gamemode != GameMode::BATTLE_ROYALE) {
+        // The event names the loser. There are two teams, and neither can fell its own totems.
+        const int feller = event.m_teamId == 0 ? 1 : 0;
+        text = ConquerorName(feller) + "DESTROYED A TOWER";
+    }
+    ShowTreeMessage(text, ColorOf(event.m_teamId), event.m_tree->SkillType());
+    PlayAtUser("tree_lose");
+}
+
+void GameUI::AnnounceBoost(const std::string& opening, const BoostEvent& event) {
+    ShowMessage(opening + event.m_boostName + " boost", event.m_teamId == m_teamId ? kGreen : kRed);
+}
+
+void GameUI::AnnounceElimination(const Player& player) {
+    const size_t alive = m_gameManager->battleRoyaleController()->alivePlayers().size();
+    if (m_gameManager->m_player == &player || alive <= 1) return;
+    ShowEliminatedMessage(PlayerIngameUI::NameOf(player) + " got eliminated!", player);
+    if (alive == 2) {
+        ShowResultBanner("Face to Face!!");
+        m_duelBanner = StartRoutine(Deactivate(m_resultRoot, kDuelBannerSeconds));
+    }
+}
+
+void GameUI::AnnounceResult() {
+    m_timeRoot->SetActive(false);
+    m_biggerTimer->Object().SetActive(false);
+    m_duelBanner.Stop();
+
+    const GameMode mode = m_gameManager->m_gamemode;
+    const GameResult result = m_gameManager->gameResult();
+    if (mode == GameMode::BATTLE_ROYALE) {
+        ShowResultBanner(result == GameResult::WIN ? "You are the number one!" : "Eliminated!");
+    } else if (result == GameResult::DRAW) {
+        ShowResultBanner("DRAW!");
+    } else if (mode == GameMode::TIC_TAC_TOE) {
+        CelebrateTicTacToe();
+    } else {
+        ShowResultBanner("MATCH OVER");
+    }
+}
+
+void GameUI::ShowResultBanner(const std::string& text) {
+    m_resultText->SetText(text);
+    m_resultRoot->SetActive(true);
+}
+
+}  // namespace smudgery
