@@ -1,0 +1,95 @@
+// GameManager: who plays, as which archetype, and from where.
+
+#include <numeric>
+
+#include "characters/Player.h"
+#include "foundation/Shuffle.h"
+#include "match/GameManager.h"
+#include "profile/ProfileManager.h"
+
+namespace smudgery {
+namespace {
+
+constexpr size_t kMostBattleRoyaleBots = 10;
+
+struct PositionRotation {
+    Vec3 position;
+    Quat rotation;
+};
+
+}  // namespace
+
+void GameManager::SetArchetypes() {
+    const PlayerProfile& profile = ProfileManager::Profile();
+    const std::string& name = m_isTutorialScene ? m_tutorialArchetype : profile.m_selectedCharacter;
+    const int archetype = std::max(GetPlayerStatsIdCasual(name), 0);
+    m_player->SetArchetype(GetPlayerStats(archetype));
+    if (m_isTutorialScene) return;
+
+    const auto tier = static_cast<size_t>(profile.GetDifficulty(m_gamemode));
+    const std::array enemies{&m_enemyPrefabsEasy, &m_enemyPrefabsMid, &m_enemyPrefabsHard, &m_enemyPrefabsExpert};
+    const std::array friends{&m_friendPrefabsEasy, &m_friendPrefabsMid, &m_friendPrefabsHard, &m_friendPrefabsExpert};
+    if (m_gamemode == GameMode::BATTLE_ROYALE) {
+        SpawnBattleRoyale(*enemies.at(tier));
+    } else {
+        SpawnTeams(*enemies.at(tier), *friends.at(tier), archetype);
+    }
+
+    m_player->SetDirection(m_player->Object().Rotation());
+    m_player->SetWantedDirection(m_player->Object().Forward());
+}
+
+void GameManager::SpawnBattleRoyale(const Templates& enemies) {
+    for (size_t i = 0; i < std::min(m_enemyPivots.size(), kMostBattleRoyaleBots); ++i) {
+        const int archetype = Random::Range(0, static_cast<int>(enemies.size()));
+        if (const Ref<Player> bot = SpawnBot(enemies, archetype, *m_enemyPivots[i])) m_enemies.push_back(bot);
+    }
+    for (int i = 0; i < std::ssize(m_enemies); ++i) m_enemies[i]->m_teamId = i + 1;
+    ShufflePlaces(m_enemies);
+}
+
+void GameManager::SpawnTeams(const Templates& enemies, const Templates& friends, int humanArchetype) {
+    // No archetype comes twice in a team.
+    const auto spawnTeam = [&](const Templates& templates, const std::vector<Ref<SceneObject>>& pivots, int size,
+                               int takenArchetype, std::vector<Ref<Player>>& team) {
+        std::vector<int> pool(m_playerStatsCasual.size());
+        std::iota(pool.begin(), pool.end(), 0);
+        std::erase(pool, takenArchetype);
+        for (int i = 0; i < size && i < std::ssize(pivots) && !pool.empty(); ++i) {
+            const int archetype = Random::Pick(pool);
+            const Ref<Player> bot = SpawnBot(templates, archetype, *pivots[i]);
+            if (!bot) continue;
+            team.push_back(bot);
+            std::erase(pool, archetype);
+        }
+    };
+    spawnTeam(enemies, m_enemyPivots, m_teamSize, -1, m_enemies);
+    spawnTeam(friends, m_friendPivots, m_teamSize - 1, humanArchetype, m_friends);
+    for (const Ref<Player>& bot : m_friends) bot->m_teamId = m_player->m_teamId;
+    ShufflePlaces(m_friends);
+}
+
+Ref<Player> GameManager::SpawnBot(const Templates& templates, int archetype, SceneObject& pivot) const {
+    const Ref<SceneObject>& source = templates.at(archetype);
+    if (!source || !source->Get<Player>()) return nullptr;
+    const Ref<Player> bot = source->Instantiate(pivot.Position(), pivot.Rotation(), pivot).Get<Player>();
+    bot->SetArchetype(GetPlayerStats(archetype));
+    return bot;
+}
+
+void GameManager::ShufflePlaces(std::vector<Ref<Player>> characters) const {
+    characters.push_back(m_player);
+    std::vector<PositionRotation> places;
+    for (const Ref<Player>& character : characters) {
+        places.push_back({character->Object().Position(), character->Object().Rotation()});
+    }
+    Shuffle(places);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        characters[i]->Object().SetPosition(places[i].position);
+        characters[i]->Object().SetRotation(places[i].rotation);
+        // The human has had its first frame, and would come back from a fall on a place that is now another's.
+        characters[i]->m_initialPosition = places[i].position;
+    }
+}
+
+}  // namespace smudgery

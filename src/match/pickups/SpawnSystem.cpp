@@ -1,0 +1,58 @@
+#include "match/pickups/SpawnSystem.h"
+
+#include "engine/assets/Schema.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+
+namespace smudgery {
+
+void SpawnSystem::Describe(Schema<SpawnSystem>& schema) {
+    schema.Field("m_itemBox", &SpawnSystem::m_itemBox).Field("m_itemCooldown", &SpawnSystem::m_itemCooldown);
+}
+
+void SpawnSystem::ItemPickedUp(SceneObject& item) {
+    std::erase(m_spawnedItems, &item);
+    std::erase(m_usedSpawnPosition, item.Parent());
+}
+
+Ref<SceneObject> SpawnSystem::SearchClosesItem(const Vec3& position, float maxDistance) const {
+    Ref<SceneObject> closest;
+    float best = maxDistance * maxDistance;
+    for (const Ref<SceneObject>& item : m_spawnedItems) {
+        if (!item || !item->IsActive()) continue;
+        const float sqrDistance = SqrLength(item->Position() - position);
+        if (sqrDistance >= best) continue;
+        best = sqrDistance;
+        closest = item;
+    }
+    return closest;
+}
+
+void SpawnSystem::RunCooldowns() {
+    for (size_t i = m_cooldowns.size(); i-- > 0;) {
+        m_cooldowns[i] -= Time::Delta();
+        if (m_cooldowns[i] <= 0 && TrySpawn()) m_cooldowns.erase(m_cooldowns.begin() + static_cast<ptrdiff_t>(i));
+    }
+}
+
+Ref<SceneObject> SpawnSystem::SpawnOnFreePoint(const Points& points) {
+    Points free = points;
+    for (const Ref<SceneObject>& used : m_usedSpawnPosition) std::erase(free, used);
+    if (free.empty()) return nullptr;
+
+    const Ref<SceneObject> point = Random::Pick(free);
+    SceneObject& item = SpawnAt(point->Position());
+    item.SetParent(point);
+    m_usedSpawnPosition.push_back(point);
+    return item;
+}
+
+SceneObject& SpawnSystem::SpawnAt(const Vec3& position) {
+    SceneObject& item = NewPickup();
+    item.SetPosition(position);
+    item.SetRotation({});
+    m_spawnedItems.emplace_back(item);
+    return item;
+}
+
+}  // namespace smudgery
