@@ -66,8 +66,8 @@ GameManager::Outcome GameManager::DecidePaint() {
     const float painted = m_scores[0] + m_scores[1];
     if (painted > 0) outcome.score = TruncateToInt(m_scores[0] * 100 / painted);
     if (m_gamemode == GameMode::PAINT_BUCKET) {
-        outcome.bucketsOwned = m_player->m_numBucketsEquipped;
-        outcome.bucketsStolen = m_player->m_numBucketsStolen;
+        outcome.bucketsOwned = m_player->numBucketsEquipped();
+        outcome.bucketsStolen = m_player->numBucketsStolen();
     }
     return outcome;
 }
@@ -99,8 +99,8 @@ void GameManager::ReportEnd(const Outcome& outcome) const {
     const float averageFps = seconds > 0 ? static_cast<float>(m_frameCounter) / seconds : 0;
     const Player& human = *m_player;
     CustomAnalyticsManager::Instance().Report_GameplayEnd(
-        outcome.result == GameResult::WIN, human.m_numUsedSkills, human.m_numOfCausedStuns, human.m_numOfTimesStunned,
-        human.m_numItemsCollected, human.m_numItemsUsed, human.m_numTreesBuilt, human.m_numTreesDestroyed, outcome.score,
+        outcome.result == GameResult::WIN, human.numUsedSkills(), human.numOfCausedStuns(), human.numOfTimesStunned(),
+        human.numItemsCollected(), human.numItemsUsed(), human.numTreesBuilt(), human.numTreesDestroyed(), outcome.score,
         averageFps, m_gamemode, outcome.bucketsOwned, outcome.bucketsStolen, outcome.battleRoyalePosition,
         outcome.winningCombination);
 }

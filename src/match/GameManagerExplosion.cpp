@@ -73,7 +73,7 @@ void GameManager::Explosion(const ExplosionInfo& explosion) {
 
 void GameManager::ExplodeOnCharacter(const ExplosionInfo& explosion, Player& player) {
     if (player.m_teamId == explosion.teamId || player.IsInvincible()) return;
-    if (explosion.pushforce > 0) player.AddExternalForce(PushOn(player.Object(), explosion));
+    if (explosion.pushforce > 0) player.PushAwayFrom(explosion.position, explosion.pushforce);
     if (AddOnce(alreadyDamaged, player) && explosion.stun > 0) player.Stun(explosion.stun);
 }
 

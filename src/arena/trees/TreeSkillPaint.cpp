@@ -1,7 +1,7 @@
 #include "arena/trees/TreeSkillPaint.h"
 
 #include "arena/trees/Tree.h"
-#include "characters/PlayerSkillPainter.h"
+#include "characters/companions/PlayerSkillPainter.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"

@@ -9,6 +9,9 @@ Vec2i Size();
 /// At least one pixel each way.
 void SetSize(Vec2i size);
 
+/// Keeps the display from going to sleep, or lets it again.
+void KeepAwake(bool awake);
+
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 inline bool IsPortrait() { return Height() > Width(); }

@@ -1,10 +1,10 @@
 #include "match/boosts/Boost.h"
 
 #include "characters/Player.h"
-#include "characters/skills/SkillBomb.h"
-#include "characters/skills/SkillMine.h"
-#include "characters/skills/SkillMissile.h"
-#include "characters/skills/SkillPlayerObject.h"
+#include "characters/skills/thrown/SkillBomb.h"
+#include "characters/skills/thrown/SkillMine.h"
+#include "characters/skills/thrown/SkillMissile.h"
+#include "characters/skills/thrown/SkillPlayerObject.h"
 
 namespace smudgery {
 namespace {
@@ -18,7 +18,7 @@ public:
 private:
     static void Set(Player& player, float share) {
         player.m_boostWalkPaint = share;
-        player.SetWalkPaintAreaScale(player.Stats()->paintArea, false);
+        player.RestoreWalkPaintArea();
     }
 };
 

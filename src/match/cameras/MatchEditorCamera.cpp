@@ -14,7 +14,7 @@ constexpr float kYawRate = 20;
 constexpr float kPitchRate = -15;
 constexpr float kHurryFactor = 3;
 
-float Axis(Key negative, Key positive) { return static_cast<float>(Input::IsHeld(positive) - Input::IsHeld(negative)); }
+float Axis(Key negative, Key positive) { return static_cast<float>(Input::KeyHeld(positive) - Input::KeyHeld(negative)); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void MatchEditorCamera::OnFrame() {
 
 void MatchEditorCamera::TurnTarget() {
     const Vec2 moved = Input::MousePosition() - std::exchange(lastMousePosition, Input::MousePosition());
-    if (!Input::IsHeld(Key::MouseMiddle)) return;
+    if (!Input::KeyHeld(Key::MouseMiddle)) return;
     const Quat yaw = AngleAxis(moved.x * kYawRate * Time::Delta(), kUp);
     const Quat pitch = AngleAxis(moved.y * kPitchRate * Time::Delta(), kRight);
     targetTransform->SetRotation(yaw * targetTransform->Rotation() * pitch);
@@ -46,7 +46,7 @@ void MatchEditorCamera::TurnTarget() {
 
 void MatchEditorCamera::MoveTarget() {
     const Vec3 direction(Axis(Key::A, Key::D), 0, Axis(Key::S, Key::W));
-    const float pace = Input::IsHeld(Key::LeftShift) ? speed * kHurryFactor : speed;
+    const float pace = Input::KeyHeld(Key::LeftShift) ? speed * kHurryFactor : speed;
     targetTransform->Translate(targetTransform->Rotation() * direction * (pace * Time::Delta()));
 }
 

@@ -35,7 +35,7 @@ void ItemBucket::Describe(Schema<ItemBucket>& schema) {
 
 void ItemBucket::SetRemainingPaint(float paint) {
     m_paintRemaining = paint;
-    if (m_progressImage) m_progressImage->fillAmount = paint / m_paintDuration;
+    if (m_progressImage) m_progressImage->SetFillAmount(paint / m_paintDuration);
 }
 
 void ItemBucket::OnBroadcastSignal(BroadcastEventType, const BroadcastEventInfo&) { m_rigidbody->SetKinematic(false); }

@@ -21,7 +21,7 @@ public:
 
     void OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEventInfo& info) override;
 
-    // In seconds of pouring.
+    // In tiles that it can paint.
     float m_paintDuration = 10;
     float m_paintRemaining = 10;
     Ref<RigidBody> m_rigidbody;
