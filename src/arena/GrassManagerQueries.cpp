@@ -129,7 +129,7 @@ void GrassManager::EnqueueNeighbours(Vec2i tile) {
         if (!std::exchange(m_alreadyChecked[IndexOf(neighbour)], true)) m_tmpQueue.push_back(neighbour);
     }
     std::span<Vec2i> moves = std::span(m_tmpQueue).subspan(first);
-    Shuffle(moves);
+    ShufflerExtension::Shuffle(moves);
 }
 
 bool GrassManager::SearchClosesTreeTileToPaint(int treeIndex, Vec2i start, int teamId, TeamCompare compare,

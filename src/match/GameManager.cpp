@@ -47,7 +47,7 @@ void GameManager::OnCreate() {
 void GameManager::AssignTeamColors() {
     const ColorPair& chosen = ColorsManager::instance().GetSelectedPair();
     if (m_gamemode == GameMode::BATTLE_ROYALE) {
-        Shuffle(m_teamColors);
+        ShufflerExtension::Shuffle(m_teamColors);
         const auto twin = std::ranges::find(m_teamColors, chosen.m_playerColor);
         if (twin != m_teamColors.end()) *twin = m_teamColors.front();
     } else {

@@ -20,7 +20,7 @@ constexpr float kBucketPushShare = 0.5f;
 
 /// Away from a point below the centre, so that it lifts.
 Vec3 PushOn(const SceneObject& object, const ExplosionInfo& explosion) {
-    return Normalized(object.Position() - (explosion.position - kUp * PUSH_UP_MODIFIER)) * explosion.pushforce;
+    return Normalized(object.Position() - (explosion.position - kUp * GameConstants::PUSH_UP_MODIFIER)) * explosion.pushforce;
 }
 
 /// False when it was in the list already.

@@ -83,7 +83,7 @@ void GameManager::ShufflePlaces(std::vector<Ref<Player>> characters) const {
     for (const Ref<Player>& character : characters) {
         places.push_back({character->Object().Position(), character->Object().Rotation()});
     }
-    Shuffle(places);
+    ShufflerExtension::Shuffle(places);
     for (size_t i = 0; i < characters.size(); ++i) {
         characters[i]->Object().SetPosition(places[i].position);
         characters[i]->Object().SetRotation(places[i].rotation);

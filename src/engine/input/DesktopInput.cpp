@@ -38,6 +38,8 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_a: return Key::A;
         case SDLK_p: return Key::P;
         case SDLK_s: return Key::S;
+        case SDLK_w: return Key::W;
+        case SDLK_LSHIFT: return Key::LeftShift;
         default: return Key::Other;
     }
 }
@@ -164,6 +166,8 @@ void DesktopInput::HandleMouse(const SDL_Event& event) {
     } else if (event.type == SDL_MOUSEMOTION) {
         m_mouse = ScreenPoint(event.motion.x, event.motion.y);
         m_input.Post({Kind::PointerMove, kMousePointer, m_mouse});
+    } else if (event.button.button == SDL_BUTTON_MIDDLE) {
+        m_input.Post({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::KeyDown : Kind::KeyUp, .key = Key::MouseMiddle});
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         m_mouse = ScreenPoint(event.button.x, event.button.y);
         m_input.Post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, kMousePointer, m_mouse});

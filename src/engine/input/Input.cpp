@@ -13,6 +13,8 @@ float Wheel() {
     return notches;
 }
 
+Vec2 MousePosition() { return Service<InputSystem>().LastPointerPosition(); }
+
 std::span<InputDevice* const> Devices() { return Service<InputSystem>().Devices(); }
 InputDevice& ActiveDevice() { return Service<InputSystem>().ActiveDevice(); }
 InputDevice& TouchDevice() { return Service<InputSystem>().TouchDevice(); }

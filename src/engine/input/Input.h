@@ -21,11 +21,14 @@ enum class Key {
     End,
     PageUp,
     PageDown,
+    LeftShift,
+    MouseMiddle,
     A,
     D,
     I,
     P,
-    S
+    S,
+    W
 };
 
 /// What the player is doing in this frame. However short a press is, it is held for at least one frame.
@@ -38,6 +41,8 @@ bool KeyPressed(Key key);
 
 /// Notches that the mouse wheel turned in this frame; positive is away from the player.
 float Wheel();
+/// In screen pixels, whether or not a button is held.
+Vec2 MousePosition();
 
 /// The touch device, then the controllers in the order of their arrival. A device stays valid for the whole run; an
 /// unplugged one is no longer `attached`, and the next controller to arrive takes its place.

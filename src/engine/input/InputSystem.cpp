@@ -66,7 +66,7 @@ bool InputSystem::Apply(const InputEvent& event) {
             if (!isDown) m_pointersDown.push_back(event.pointer);
             MarkActive(m_touch);
             return !isDown;
-        case Kind::PointerMove: return isDown;
+        case Kind::PointerMove: m_lastPointerPosition = event.position; return isDown;
         case Kind::PointerUp:
         case Kind::PointerCancel: return std::erase(m_pointersDown, event.pointer) > 0;
         case Kind::KeyDown:

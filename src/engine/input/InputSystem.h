@@ -39,6 +39,8 @@ public:
     /// Those that took effect in this frame.
     const std::vector<InputEvent>& Events() const { return m_events; }
 
+    Vec2 LastPointerPosition() const { return m_lastPointerPosition; }
+
     /// While it is captured, keys show only among the events.
     void CaptureKeyboard(bool captured);
     bool IsKeyboardCaptured() const { return m_keyboardCaptured; }
@@ -67,6 +69,7 @@ private:
     std::deque<InputEvent> m_queue;
     std::vector<InputEvent> m_events;
     std::vector<int64_t> m_pointersDown;
+    Vec2 m_lastPointerPosition;
     std::bitset<kEnumLimit> m_heldKeys;
     std::bitset<kEnumLimit> m_changedKeys;
     bool m_keyboardCaptured = false;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/Solid.h"
 
 namespace smudgery {
 
 struct NavSolid {
-    Shape shape;
+    Solid shape;
     /// An obstacle can't be walked on.
     bool isObstacle = false;
 };

@@ -20,14 +20,14 @@ void Collider::SetCenter(const Vec3& center) {
     ShapeChanged();
 }
 
-Shape Collider::WorldShape() const {
-    Shape shape{.center = Object().TransformPoint(m_center), .rotation = Object().Rotation()};
+Solid Collider::WorldShape() const {
+    Solid shape{.center = Object().TransformPoint(m_center), .rotation = Object().Rotation()};
     Measure(glm::abs(Object().Scale()), shape);
     return shape;
 }
 
 Vec3 Collider::ClosestPoint(const Vec3& point) const {
-    const Shape::Surface nearest = WorldShape().NearestSurface(point);
+    const Solid::Surface nearest = WorldShape().NearestSurface(point);
     return nearest.distance > 0 ? nearest.point : point;
 }
 
@@ -55,7 +55,7 @@ void BoxCollider::SetSize(const Vec3& size) {
     ShapeChanged();
 }
 
-void BoxCollider::Measure(const Vec3& scale, Shape& shape) const { shape.halfSize = glm::abs(m_size) * scale / 2.0f; }
+void BoxCollider::Measure(const Vec3& scale, Solid& shape) const { shape.halfSize = glm::abs(m_size) * scale / 2.0f; }
 
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {
     schema.Base<Collider>().Field("radius", &SphereCollider::m_radius);
@@ -66,7 +66,7 @@ void SphereCollider::SetRadius(float radius) {
     ShapeChanged();
 }
 
-void SphereCollider::Measure(const Vec3& scale, Shape& shape) const {
+void SphereCollider::Measure(const Vec3& scale, Solid& shape) const {
     shape.radius = std::abs(m_radius) * std::max({scale.x, scale.y, scale.z});
 }
 
@@ -84,7 +84,7 @@ void CapsuleCollider::SetHeight(float height) {
     ShapeChanged();
 }
 
-void CapsuleCollider::Measure(const Vec3& scale, Shape& shape) const {
+void CapsuleCollider::Measure(const Vec3& scale, Solid& shape) const {
     shape.radius = std::abs(m_radius) * std::max(scale.x, scale.z);
     shape.halfSize.y = std::max(0.0f, m_height * scale.y / 2 - shape.radius);
 }

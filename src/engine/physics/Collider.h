@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/Solid.h"
 #include "engine/scene/Component.h"
 
 namespace smudgery {
@@ -31,7 +31,7 @@ public:
     const Vec3& Center() const { return m_center; }
     void SetCenter(const Vec3& center);
 
-    Shape WorldShape() const;
+    Solid WorldShape() const;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
     /// The point itself when it is inside.
     Vec3 ClosestPoint(const Vec3& point) const;
@@ -47,7 +47,7 @@ private:
     friend class ColliderSet;
 
     /// Sets the half size and the radius for an object of this scale, which has no negative part.
-    virtual void Measure(const Vec3& scale, Shape& shape) const = 0;
+    virtual void Measure(const Vec3& scale, Solid& shape) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -70,7 +70,7 @@ public:
     void SetSize(const Vec3& size);
 
 private:
-    void Measure(const Vec3& scale, Shape& shape) const override;
+    void Measure(const Vec3& scale, Solid& shape) const override;
 
     Vec3 m_size{1};
 };
@@ -84,7 +84,7 @@ public:
     void SetRadius(float radius);
 
 private:
-    void Measure(const Vec3& scale, Shape& shape) const override;
+    void Measure(const Vec3& scale, Solid& shape) const override;
 
     float m_radius = 0.5f;
 };
@@ -100,7 +100,7 @@ public:
     void SetHeight(float height);
 
 private:
-    void Measure(const Vec3& scale, Shape& shape) const override;
+    void Measure(const Vec3& scale, Solid& shape) const override;
 
     float m_radius = 0.5f;
     float m_height = 2;

@@ -21,7 +21,7 @@ public:
         /// Null for a static collider.
         RigidBody* body = nullptr;
         Bounds bounds;
-        Shape shape;
+        Solid shape;
         btDbvtNode* leaf = nullptr;
     };
 

@@ -27,7 +27,7 @@ class PointSink final : public btDiscreteCollisionDetectorInterface::Result {
 public:
     explicit PointSink(Touch& touch) : m_touch(touch) {}
 
-    void Add(Shape::Surface point) {
+    void Add(Solid::Surface point) {
         if (!(point.distance <= (m_touch.isTrigger ? 0 : kContactGap))) return;
         for (size_t i = 0; i < m_touch.pointCount; ++i) {
             if (point.distance < m_touch.points[i].distance) std::swap(point, m_touch.points[i]);
@@ -47,7 +47,7 @@ private:
 
 /// A box or a capsule, as Bullet's detectors take it.
 struct BulletShape {
-    explicit BulletShape(const Shape& shape)
+    explicit BulletShape(const Solid& shape)
         : box(ToBullet(shape.halfSize)), capsule(shape.radius, 2 * shape.halfSize.y), isBox(shape.radius == 0) {
         box.setMargin(0);
     }
@@ -59,7 +59,7 @@ struct BulletShape {
     bool isBox;
 };
 
-void CollideWithBullet(const Shape& a, const Shape& b, PointSink& sink) {
+void CollideWithBullet(const Solid& a, const Solid& b, PointSink& sink) {
     btDiscreteCollisionDetectorInterface::ClosestPointInput input;
     input.m_transformA = btTransform(ToBullet(a.rotation), ToBullet(a.center));
     input.m_transformB = btTransform(ToBullet(b.rotation), ToBullet(b.center));
@@ -74,13 +74,13 @@ void CollideWithBullet(const Shape& a, const Shape& b, PointSink& sink) {
     }
 }
 
-void Collide(const Shape& a, const Shape& b, Touch& touch) {
+void Collide(const Solid& a, const Solid& b, Touch& touch) {
     PointSink sink(touch);
     if (a.IsSphere()) {
-        const Shape::Surface onB = b.NearestSurface(a.center);
+        const Solid::Surface onB = b.NearestSurface(a.center);
         sink.Add({onB.point, onB.normal, onB.distance - a.radius});
     } else if (b.IsSphere()) {
-        const Shape::Surface onA = a.NearestSurface(b.center);
+        const Solid::Surface onA = a.NearestSurface(b.center);
         sink.Add({b.center - onA.normal * b.radius, -onA.normal, onA.distance - b.radius});
     } else {
         CollideWithBullet(a, b, sink);
@@ -93,9 +93,9 @@ void SmoothSeams(std::span<Touch> touches) {
     const auto isScenery = [](const Touch& touch) { return !touch.isTrigger && !touch.sides[1].body; };
     for (Touch& touch : touches) {
         if (!isScenery(touch)) continue;
-        Shape::Surface& edge = touch.points[0];
+        Solid::Surface& edge = touch.points[0];
         for (const Touch& other : touches) {
-            const Shape::Surface& face = other.points[0];
+            const Solid::Surface& face = other.points[0];
             const bool hides = face.distance < edge.distance && Dot(edge.point - face.point, face.normal) < kFlush;
             if (hides && isScenery(other)) edge = face;
         }

@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    static btManifoldPoint PointOf(const Touch& touch, const Shape::Surface& surface) {
+    static btManifoldPoint PointOf(const Touch& touch, const Solid::Surface& surface) {
         const Collider& a = *touch.sides[0].collider;
         const Collider& b = *touch.sides[1].collider;
         btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(surface.normal), surface.distance);

@@ -23,7 +23,7 @@ const Vec3& Finite(const Vec3& value) {
     return value;
 }
 
-float ThicknessOf(const Shape& shape) {
+float ThicknessOf(const Solid& shape) {
     return shape.radius + std::min({shape.halfSize.x, shape.halfSize.y, shape.halfSize.z});
 }
 
@@ -182,7 +182,7 @@ void RigidBody::Sweep(const Vec3& motion, ColliderSet& colliders) {
         return;
     }
     // The solver may have shifted the body since its object was last put in place.
-    const Shape hull = m_hull->WorldShape();
+    const Solid hull = m_hull->WorldShape();
     const Ray path{hull.center + m_pose.position - m_shownPose.position, motion / length};
     const float radius = kSweepRadius * ThicknessOf(hull);
     Bounds swept = Bounds::FromCenter(path.origin, Vec3(2 * radius));
@@ -200,7 +200,7 @@ void RigidBody::Weigh() {
     std::optional<Bounds> extent;
     for (const Ref<Collider>& collider : Object().GetAllInChildren<Collider>()) {
         if (collider->IsTrigger() || !collider->IsEnabled() || collider->AttachedBody() != this) continue;
-        const Shape shape = collider->WorldShape();
+        const Solid shape = collider->WorldShape();
         if (!extent || ThicknessOf(shape) > m_hullThickness) {
             m_hull = collider;
             m_hullThickness = ThicknessOf(shape);

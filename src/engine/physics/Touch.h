@@ -19,7 +19,7 @@ struct Touch {
     std::array<Side, 2> sides;
     bool isTrigger = false;
     /// On the second collider, the deepest first. Their distances are those to the first.
-    std::array<Shape::Surface, kMaxPoints> points;
+    std::array<Solid::Surface, kMaxPoints> points;
     size_t pointCount = 0;
 
     /// Tells this pair from all others, and puts pairs into an order that is the same in every run.

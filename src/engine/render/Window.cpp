@@ -48,6 +48,7 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
 
 Window::Video::Video(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // Until Screen::KeepAwake says otherwise.
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) Fail("there is no display to open a window on");

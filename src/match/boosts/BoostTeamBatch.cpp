@@ -59,7 +59,7 @@ std::vector<BoostPtr> BoostTeamBatch::DrawBoosts(int count, int treeIndex) const
     for (int option = 0; option < std::ssize(BoostManager::s_boostOptions); ++option) {
         if (std::ranges::count(m_boostsApplied, option, &Boost::m_optionIndex) == 0) options.push_back(option);
     }
-    Shuffle(options);
+    ShufflerExtension::Shuffle(options);
     options.resize(std::min<size_t>(options.size(), count));
 
     std::vector<BoostPtr> boosts;

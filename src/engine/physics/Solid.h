@@ -7,7 +7,7 @@
 namespace smudgery {
 
 /// A solid in world space: a box, grown by a radius. A sphere is a grown point and a capsule a grown line.
-struct Shape {
+struct Solid {
     struct Surface {
         Vec3 point;
         /// Points out of the shape.

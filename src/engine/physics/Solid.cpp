@@ -1,4 +1,4 @@
-#include "engine/physics/Shape.h"
+#include "engine/physics/Solid.h"
 
 #include <glm/mat3x3.hpp>
 
@@ -12,14 +12,14 @@ constexpr int kMaxCastSteps = 32;
 
 }  // namespace
 
-Bounds Shape::WorldBounds() const {
+Bounds Solid::WorldBounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 reach =
         glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
     return {center - reach, center + reach};
 }
 
-Shape::Surface Shape::NearestSurface(const Vec3& point) const {
+Solid::Surface Solid::NearestSurface(const Vec3& point) const {
     const Vec3 local = Inverse(rotation) * (point - center);
     const Vec3 outside = local - glm::clamp(local, -halfSize, halfSize);
     float distance = Length(outside);
@@ -39,7 +39,7 @@ Shape::Surface Shape::NearestSurface(const Vec3& point) const {
     return {point - normal * distance, normal, distance};
 }
 
-std::optional<Shape::Surface> Shape::Cast(const Ray& ray, float sphereRadius, float maxDistance) const {
+std::optional<Solid::Surface> Solid::Cast(const Ray& ray, float sphereRadius, float maxDistance) const {
     // The shape is convex, so the sphere can always advance to the tangent plane at the nearest point.
     float travelled = 0;
     for (int step = 0; step < kMaxCastSteps && travelled <= maxDistance; ++step) {
