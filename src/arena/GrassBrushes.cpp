@@ -22,7 +22,10 @@ int FirstTile(int center, int side, float position) {
 }  // namespace
 
 void GrassBrush::Describe(Schema<GrassBrush>& schema) {
-    schema.Field("m_player", &GrassBrush::m_player).Field("m_size", &GrassBrush::m_size).Field("m_scale", &GrassBrush::m_scale).Field("m_teamId", &GrassBrush::m_teamId);
+    schema.Field("m_player", &GrassBrush::m_player)
+        .Field("m_size", &GrassBrush::m_size)
+        .Field("m_scale", &GrassBrush::m_scale)
+        .Field("m_teamId", &GrassBrush::m_teamId);
 }
 
 void GrassBrush::MoveSquare(GrassManager& grid, Vec2i low, Vec2i high) {
@@ -40,7 +43,10 @@ void GrassBrush::MoveSquare(GrassManager& grid, Vec2i low, Vec2i high) {
 }
 
 void GrassTilePainter::Describe(Schema<GrassTilePainter>& schema) {
-    schema.Base<GrassBrush>().Field("m_initialScale", &GrassTilePainter::m_initialScale).Field("m_playerId", &GrassTilePainter::m_playerId).Field("m_canRemoveProtection", &GrassTilePainter::m_canRemoveProtection);
+    schema.Base<GrassBrush>()
+        .Field("m_initialScale", &GrassTilePainter::m_initialScale)
+        .Field("m_playerId", &GrassTilePainter::m_playerId)
+        .Field("m_canRemoveProtection", &GrassTilePainter::m_canRemoveProtection);
 }
 
 void GrassTilePainter::SetPlayer(Ref<Player> player) {

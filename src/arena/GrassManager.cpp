@@ -32,7 +32,8 @@ void TreeSkillPrefab::Describe(Schema<TreeSkillPrefab>& schema) {
 }
 
 void TreeSkillProbability::Describe(Schema<TreeSkillProbability>& schema) {
-    schema.Field("m_skill", &TreeSkillProbability::m_skill).Field("m_probability", &TreeSkillProbability::m_probability);
+    schema.Field("m_skill", &TreeSkillProbability::m_skill)
+        .Field("m_probability", &TreeSkillProbability::m_probability);
 }
 
 void TreeSkillCount::Describe(Schema<TreeSkillCount>& schema) {
@@ -40,7 +41,30 @@ void TreeSkillCount::Describe(Schema<TreeSkillCount>& schema) {
 }
 
 void GrassManager::Describe(Schema<GrassManager>& schema) {
-    schema.Field("m_mapSizeX", &GrassManager::m_mapSizeX).Field("m_mapSizeY", &GrassManager::m_mapSizeY).Field("m_mapStartX", &GrassManager::m_mapStartX).Field("m_mapStartY", &GrassManager::m_mapStartY).Field("m_tileSize", &GrassManager::m_tileSize).Field("m_treeAreas", &GrassManager::m_treeAreas).Field("m_tileCharging", &GrassManager::m_tileCharging).Field("m_tileChargingFeedback", &GrassManager::m_tileChargingFeedback).Field("m_tileChargingFeedbackObject", &GrassManager::m_tileChargingFeedbackObject).Field("m_teamGrassColor", &GrassManager::m_teamGrassColor).Field("m_mudSpeedDecrease", &GrassManager::m_mudSpeedDecrease).Field("m_mudSkillAvailability", &GrassManager::m_mudSkillAvailability).Field("m_ownGrassModifier", &GrassManager::m_ownGrassModifier).Field("m_enemyGrassModifier", &GrassManager::m_enemyGrassModifier).Field("m_useJobSystem", &GrassManager::m_useJobSystem).Field("m_birthCount", &GrassManager::m_birthCount).Field("m_changeTeams", &GrassManager::m_changeTeams).Field("m_automataGrowthSpeed", &GrassManager::m_automataGrowthSpeed).Field("m_cellularDeltaTrigger", &GrassManager::m_cellularDeltaTrigger).Field("m_growthAppearSpeed", &GrassManager::m_growthAppearSpeed).Field("m_growthDissapearSpeed", &GrassManager::m_growthDissapearSpeed).Field("m_treeSkillPrefabs", &GrassManager::m_treeSkillPrefabs).Field("m_treeSkillProbabilities", &GrassManager::m_treeSkillProbabilities).Field("m_maximumSkillTree", &GrassManager::m_maximumSkillTree);
+    schema.Field("m_mapSizeX", &GrassManager::m_mapSizeX)
+        .Field("m_mapSizeY", &GrassManager::m_mapSizeY)
+        .Field("m_mapStartX", &GrassManager::m_mapStartX)
+        .Field("m_mapStartY", &GrassManager::m_mapStartY)
+        .Field("m_tileSize", &GrassManager::m_tileSize)
+        .Field("m_treeAreas", &GrassManager::m_treeAreas)
+        .Field("m_tileCharging", &GrassManager::m_tileCharging)
+        .Field("m_tileChargingFeedback", &GrassManager::m_tileChargingFeedback)
+        .Field("m_tileChargingFeedbackObject", &GrassManager::m_tileChargingFeedbackObject)
+        .Field("m_teamGrassColor", &GrassManager::m_teamGrassColor)
+        .Field("m_mudSpeedDecrease", &GrassManager::m_mudSpeedDecrease)
+        .Field("m_mudSkillAvailability", &GrassManager::m_mudSkillAvailability)
+        .Field("m_ownGrassModifier", &GrassManager::m_ownGrassModifier)
+        .Field("m_enemyGrassModifier", &GrassManager::m_enemyGrassModifier)
+        .Field("m_useJobSystem", &GrassManager::m_useJobSystem)
+        .Field("m_birthCount", &GrassManager::m_birthCount)
+        .Field("m_changeTeams", &GrassManager::m_changeTeams)
+        .Field("m_automataGrowthSpeed", &GrassManager::m_automataGrowthSpeed)
+        .Field("m_cellularDeltaTrigger", &GrassManager::m_cellularDeltaTrigger)
+        .Field("m_growthAppearSpeed", &GrassManager::m_growthAppearSpeed)
+        .Field("m_growthDissapearSpeed", &GrassManager::m_growthDissapearSpeed)
+        .Field("m_treeSkillPrefabs", &GrassManager::m_treeSkillPrefabs)
+        .Field("m_treeSkillProbabilities", &GrassManager::m_treeSkillProbabilities)
+        .Field("m_maximumSkillTree", &GrassManager::m_maximumSkillTree);
 }
 
 Vec2i GrassManager::WorldToArrayPos(const Vec3& position) const {

@@ -49,7 +49,8 @@ void GrassManager::GrassExplosion(const Vec3& position, int size, int teamId, in
 int GrassManager::GrassExplosionCircle(const Vec3& position, float radius, int teamId, int playerId,
                                        bool /*removeProtection*/, bool chargeSkill) {
     const Vec2i center = WorldToArrayPos(position);
-    const Ref<Player> charged = chargeSkill && playerId >= 0 ? EntityManager::instance->GetPlayerById(playerId) : nullptr;
+    const Ref<Player> charged =
+        chargeSkill && playerId >= 0 ? EntityManager::instance->GetPlayerById(playerId) : nullptr;
     int won = 0;
     // The offsets are fractions when the radius is one; only the choice of the tile cuts them off.
     for (float dy = -radius; dy <= radius; ++dy) {

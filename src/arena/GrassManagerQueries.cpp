@@ -42,7 +42,8 @@ int GrassManager::GetTreeIndex(const Tree& tree) const {
 }
 
 int GrassManager::GetTreeIndex(const Collider& collider) const {
-    return IndexOfArea(m_treeAreas, [&](const TreeArea& area) { return collider.Object().IsWithin(area.m_tree->Object()); });
+    return IndexOfArea(m_treeAreas,
+                       [&](const TreeArea& area) { return collider.Object().IsWithin(area.m_tree->Object()); });
 }
 
 bool GrassManager::PositionBelongsToTree(Vec2i tile, int treeIndex) const {
@@ -62,7 +63,8 @@ int GrassManager::GetCompletedAreasByTeam(int teamId) const {
 bool GrassManager::IsThereATreeToFill() const { return GetCompletedAreasByTeam(kNoTeam) > 0; }
 
 bool GrassManager::IsThereATreeToDestroy(int teamId) const {
-    return std::ranges::any_of(m_completedAreas, [&](int owner) { return TeamCompareFunctions::EnemyTeam(owner, teamId); });
+    return std::ranges::any_of(m_completedAreas,
+                               [&](int owner) { return TeamCompareFunctions::EnemyTeam(owner, teamId); });
 }
 
 int GrassManager::SearchClosestTree(const Vec3& center, int teamId, TeamCompare compare) const {

@@ -52,7 +52,8 @@ TREE_SKILL_TYPE GrassManager::GetTreeSkillType(TREE_SKILL_TYPE previous) const {
     for (size_t i = 0; i < m_treeSkillProbabilities.size(); ++i) {
         const TreeSkillProbability& entry = m_treeSkillProbabilities[i];
         const auto standing = m_treesBySkillType.find(entry.m_skill);
-        const bool capped = standing != m_treesBySkillType.end() && standing->second >= m_maximumSkillTree.at(i).m_count;
+        const bool capped =
+            standing != m_treesBySkillType.end() && standing->second >= m_maximumSkillTree.at(i).m_count;
         if (entry.m_skill == previous || capped) continue;
         candidates.push_back(entry);
         sum += entry.m_probability;

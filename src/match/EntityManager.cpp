@@ -59,7 +59,8 @@ Ref<Player> EntityManager::SearchClosestFriend(const Player& player, const Vec3&
 void EntityManager::SearchDistanceEnemyPlayer(const Vec3& position, int myTeam, float maxDistance,
                                               std::vector<Ref<Player>>& enemies) const {
     for (const Ref<Player>& other : players) {
-        if (other->m_teamId != myTeam && Distance(other->GetPosition(), position) <= maxDistance) enemies.push_back(other);
+        if (other->m_teamId != myTeam && Distance(other->GetPosition(), position) <= maxDistance)
+            enemies.push_back(other);
     }
 }
 

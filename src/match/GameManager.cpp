@@ -31,7 +31,32 @@ constexpr float kMusicVolume = 0.5f;
 }  // namespace
 
 void GameManager::Describe(Schema<GameManager>& schema) {
-    schema.Field("m_gamemode", &GameManager::m_gamemode).Field("m_gameDuration", &GameManager::m_gameDuration).Field("m_teamSize", &GameManager::m_teamSize).Field("m_localMultiplayer", &GameManager::m_localMultiplayer).Field("m_useLotteryButtons", &GameManager::m_useLotteryButtons).Field("m_startWithSkillCharged", &GameManager::m_startWithSkillCharged).Field("m_isTutorialScene", &GameManager::m_isTutorialScene).Field("m_tutorialArchetype", &GameManager::m_tutorialArchetype).Field("m_teamColors", &GameManager::m_teamColors).Field("m_playerStatsCasual", &GameManager::m_playerStatsCasual).Field("m_minAddedTrophies", &GameManager::m_minAddedTrophies).Field("m_maxAddedTrophies", &GameManager::m_maxAddedTrophies).Field("m_doubleTrophyMultiplier", &GameManager::m_doubleTrophyMultiplier).Field("m_player", &GameManager::m_player).Field("m_enemies", &GameManager::m_enemies).Field("m_friends", &GameManager::m_friends).Field("m_enemyPivots", &GameManager::m_enemyPivots).Field("m_enemyPrefabsEasy", &GameManager::m_enemyPrefabsEasy).Field("m_enemyPrefabsMid", &GameManager::m_enemyPrefabsMid).Field("m_enemyPrefabsHard", &GameManager::m_enemyPrefabsHard).Field("m_enemyPrefabsExpert", &GameManager::m_enemyPrefabsExpert).Field("m_friendPivots", &GameManager::m_friendPivots).Field("m_friendPrefabsEasy", &GameManager::m_friendPrefabsEasy).Field("m_friendPrefabsMid", &GameManager::m_friendPrefabsMid).Field("m_friendPrefabsHard", &GameManager::m_friendPrefabsHard).Field("m_friendPrefabsExpert", &GameManager::m_friendPrefabsExpert);
+    schema.Field("m_gamemode", &GameManager::m_gamemode)
+        .Field("m_gameDuration", &GameManager::m_gameDuration)
+        .Field("m_teamSize", &GameManager::m_teamSize)
+        .Field("m_localMultiplayer", &GameManager::m_localMultiplayer)
+        .Field("m_useLotteryButtons", &GameManager::m_useLotteryButtons)
+        .Field("m_startWithSkillCharged", &GameManager::m_startWithSkillCharged)
+        .Field("m_isTutorialScene", &GameManager::m_isTutorialScene)
+        .Field("m_tutorialArchetype", &GameManager::m_tutorialArchetype)
+        .Field("m_teamColors", &GameManager::m_teamColors)
+        .Field("m_playerStatsCasual", &GameManager::m_playerStatsCasual)
+        .Field("m_minAddedTrophies", &GameManager::m_minAddedTrophies)
+        .Field("m_maxAddedTrophies", &GameManager::m_maxAddedTrophies)
+        .Field("m_doubleTrophyMultiplier", &GameManager::m_doubleTrophyMultiplier)
+        .Field("m_player", &GameManager::m_player)
+        .Field("m_enemies", &GameManager::m_enemies)
+        .Field("m_friends", &GameManager::m_friends)
+        .Field("m_enemyPivots", &GameManager::m_enemyPivots)
+        .Field("m_enemyPrefabsEasy", &GameManager::m_enemyPrefabsEasy)
+        .Field("m_enemyPrefabsMid", &GameManager::m_enemyPrefabsMid)
+        .Field("m_enemyPrefabsHard", &GameManager::m_enemyPrefabsHard)
+        .Field("m_enemyPrefabsExpert", &GameManager::m_enemyPrefabsExpert)
+        .Field("m_friendPivots", &GameManager::m_friendPivots)
+        .Field("m_friendPrefabsEasy", &GameManager::m_friendPrefabsEasy)
+        .Field("m_friendPrefabsMid", &GameManager::m_friendPrefabsMid)
+        .Field("m_friendPrefabsHard", &GameManager::m_friendPrefabsHard)
+        .Field("m_friendPrefabsExpert", &GameManager::m_friendPrefabsExpert);
 }
 
 void GameManager::OnCreate() {

@@ -75,12 +75,14 @@ GameManager::Outcome GameManager::DecidePaint() {
 GameManager::Outcome GameManager::DecideTicTacToe() {
     GrassManager::instance->UpdateScores();
     const TicTacToeController& board = *m_ticTacToeController;
-    for (const int team : {0, 1}) m_scores[team] = static_cast<float>(board.GetBuiltTrees(team) * board.m_TrophyTowerBuilt);
+    for (const int team : {0, 1})
+        m_scores[team] = static_cast<float>(board.GetBuiltTrees(team) * board.m_TrophyTowerBuilt);
     if (m_timeUp) return {.result = GameResult::DRAW};
 
     const int winner = board.CheckWinner();
     const bool won = winner == m_player->m_teamId;
-    m_scores[won ? 0 : 1] = static_cast<float>(board.GetNumberOfWinningCombinations(winner) * board.m_TrophyWinTicTacToe);
+    m_scores[won ? 0 : 1] =
+        static_cast<float>(board.GetNumberOfWinningCombinations(winner) * board.m_TrophyWinTicTacToe);
     Audio::Play(won ? "tictactoe_win" : "tictactoe_lose");
 
     Outcome outcome{.result = won ? GameResult::WIN : GameResult::LOSE};
@@ -100,9 +102,9 @@ void GameManager::ReportEnd(const Outcome& outcome) const {
     const Player& human = *m_player;
     CustomAnalyticsManager::Instance().Report_GameplayEnd(
         outcome.result == GameResult::WIN, human.numUsedSkills(), human.numOfCausedStuns(), human.numOfTimesStunned(),
-        human.numItemsCollected(), human.numItemsUsed(), human.numTreesBuilt(), human.numTreesDestroyed(), outcome.score,
-        averageFps, m_gamemode, outcome.bucketsOwned, outcome.bucketsStolen, outcome.battleRoyalePosition,
-        outcome.winningCombination);
+        human.numItemsCollected(), human.numItemsUsed(), human.numTreesBuilt(), human.numTreesDestroyed(),
+        outcome.score, averageFps, m_gamemode, outcome.bucketsOwned, outcome.bucketsStolen,
+        outcome.battleRoyalePosition, outcome.winningCombination);
 }
 
 void GameManager::RecordInProfile() const {

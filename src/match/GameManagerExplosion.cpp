@@ -20,7 +20,8 @@ constexpr float kBucketPushShare = 0.5f;
 
 /// Away from a point below the centre, so that it lifts.
 Vec3 PushOn(const SceneObject& object, const ExplosionInfo& explosion) {
-    return Normalized(object.Position() - (explosion.position - kUp * GameConstants::PUSH_UP_MODIFIER)) * explosion.pushforce;
+    return Normalized(object.Position() - (explosion.position - kUp * GameConstants::PUSH_UP_MODIFIER)) *
+           explosion.pushforce;
 }
 
 /// False when it was in the list already.
@@ -47,7 +48,8 @@ void ExplodeOnTree(const ExplosionInfo& explosion, const Collider& collider) {
 }  // namespace
 
 void GameManager::Explosion(const ExplosionInfo& explosion) {
-    if (playerCamera) playerCamera->Explosion(explosion.position, explosion.radius, explosion.damage, explosion.pushforce);
+    if (playerCamera)
+        playerCamera->Explosion(explosion.position, explosion.radius, explosion.damage, explosion.pushforce);
 
     // A list of its own, since a projectile that is set off comes back here before this walk is over.
     std::vector<Ref<Collider>> colliders = Physics::OverlapSphere(explosion.position, explosion.radius);

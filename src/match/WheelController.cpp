@@ -8,7 +8,9 @@ namespace smudgery {
 static const Registration<WheelController> registration;
 
 void WheelController::Describe(Schema<WheelController>& schema) {
-    schema.Field("rotateDirection", &WheelController::rotateDirection).Field("rotateSpeed", &WheelController::rotateSpeed).Field("isRotating", &WheelController::isRotating);
+    schema.Field("rotateDirection", &WheelController::rotateDirection)
+        .Field("rotateSpeed", &WheelController::rotateSpeed)
+        .Field("isRotating", &WheelController::isRotating);
 }
 
 void WheelController::OnFrame() {

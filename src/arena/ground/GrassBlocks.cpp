@@ -65,7 +65,8 @@ void GrassTesselation::Fill(const GrassManager& grid, MeshData& mesh) {
         size_t vertex = kCorners.size() * IndexOf(grid, block);
         for (const Vec2i& corner : kCorners) {
             const size_t tile = IndexOf(grid, block + corner);
-            mesh.colors[vertex++] = kWhite.WithAlpha(grid.grassTeamId()[tile] == teamId ? grid.grassGrowthLerp()[tile] : 0);
+            mesh.colors[vertex++] =
+                kWhite.WithAlpha(grid.grassTeamId()[tile] == teamId ? grid.grassGrowthLerp()[tile] : 0);
         }
     });
 }

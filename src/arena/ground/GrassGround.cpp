@@ -28,7 +28,8 @@ MeshData GridMesh(const GrassManager& grid) {
     MeshData mesh;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            mesh.positions.push_back(origin + Vec3(VertexOffset(x, width), 0, VertexOffset(y, height)) * grid.m_tileSize);
+            mesh.positions.push_back(origin +
+                                     Vec3(VertexOffset(x, width), 0, VertexOffset(y, height)) * grid.m_tileSize);
             mesh.uvs.emplace_back(x % 2, y % 2);
             if (x == width - 1 || y == height - 1) continue;
             const int v = x + y * width;

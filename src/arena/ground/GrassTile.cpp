@@ -19,8 +19,17 @@ constexpr float kFlowerScale = 30;
 }  // namespace
 
 void GrassTile::Describe(Schema<GrassTile>& schema) {
-    schema.Field("m_base", &GrassTile::m_base).Field("m_flower", &GrassTile::m_flower).Field("m_grassUIPrefab", &GrassTile::m_grassUIPrefab).Field("m_frozenMaterial", &GrassTile::m_frozenMaterial).Field("m_originalMaterial", &GrassTile::m_originalMaterial);
-    schema.Action("SetGrowth", &GrassTile::Grow).Action("Blossom", &GrassTile::Blossom).Action("Revive", &GrassTile::Revive).Action("EnableFreeze", &GrassTile::EnableFreeze).Action("DisableFreeze", &GrassTile::DisableFreeze).Action("ShowGrassUI", &GrassTile::ShowGrassUI);
+    schema.Field("m_base", &GrassTile::m_base)
+        .Field("m_flower", &GrassTile::m_flower)
+        .Field("m_grassUIPrefab", &GrassTile::m_grassUIPrefab)
+        .Field("m_frozenMaterial", &GrassTile::m_frozenMaterial)
+        .Field("m_originalMaterial", &GrassTile::m_originalMaterial);
+    schema.Action("SetGrowth", &GrassTile::Grow)
+        .Action("Blossom", &GrassTile::Blossom)
+        .Action("Revive", &GrassTile::Revive)
+        .Action("EnableFreeze", &GrassTile::EnableFreeze)
+        .Action("DisableFreeze", &GrassTile::DisableFreeze)
+        .Action("ShowGrassUI", &GrassTile::ShowGrassUI);
 }
 
 void GrassTile::OnCreate() {

@@ -11,7 +11,8 @@ static const Registration<PaintSurface> registration;
 void PaintSurface::Describe(Schema<PaintSurface>& schema) { schema.Base<MeshRenderer>(); }
 
 Renderer::Geometry PaintSurface::GeometryFor(const View& view) {
-    if (!mesh || std::exchange(m_copiedVersion, mesh->Version()) == mesh->Version()) return MeshRenderer::GeometryFor(view);
+    if (!mesh || std::exchange(m_copiedVersion, mesh->Version()) == mesh->Version())
+        return MeshRenderer::GeometryFor(view);
 
     const GrassManager& grid = *GrassManager::instance;
     const Vec2i size(grid.m_mapSizeX, grid.m_mapSizeY);

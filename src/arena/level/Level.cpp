@@ -22,11 +22,27 @@ constexpr float kFenceHeight = 30;
 }  // namespace
 
 void TileKind::Describe(Schema<TileKind>& schema) {
-    schema.Field("tile", &TileKind::tile).Field("floor", &TileKind::floor).Field("solid", &TileKind::solid).Field("fence", &TileKind::fence).Field("marks", &TileKind::marks).Field("block", &TileKind::block).Field("each", &TileKind::each).Field("alternate", &TileKind::alternate).Field("shore", &TileKind::shore).Field("border", &TileKind::border).Field("prop", &TileKind::prop);
+    schema.Field("tile", &TileKind::tile)
+        .Field("floor", &TileKind::floor)
+        .Field("solid", &TileKind::solid)
+        .Field("fence", &TileKind::fence)
+        .Field("marks", &TileKind::marks)
+        .Field("block", &TileKind::block)
+        .Field("each", &TileKind::each)
+        .Field("alternate", &TileKind::alternate)
+        .Field("shore", &TileKind::shore)
+        .Field("border", &TileKind::border)
+        .Field("prop", &TileKind::prop);
 }
 
 void Level::Describe(Schema<Level>& schema) {
-    schema.Field("drawing", &Level::drawing).Field("legend", &Level::legend).Field("tree", &Level::tree).Field("floor", &Level::floor).Field("mud", &Level::mud).Field("shadows", &Level::shadows).Field("scenery", &Level::scenery);
+    schema.Field("drawing", &Level::drawing)
+        .Field("legend", &Level::legend)
+        .Field("tree", &Level::tree)
+        .Field("floor", &Level::floor)
+        .Field("mud", &Level::mud)
+        .Field("shadows", &Level::shadows)
+        .Field("scenery", &Level::scenery);
 }
 
 const TileKind& Level::KindOf(char symbol) const {
@@ -50,7 +66,8 @@ void Level::ReadDrawing() {
         for (const char symbol : symbols + kind.marks) m_kinds[symbol] = &kind;
     }
     for (const Vec2i& tile : m_map.Tiles([&](char symbol) { return !m_kinds.contains(symbol); })) {
-        drawing.Fail(fmt::format("'{}' in row {} of the drawing is not in the legend", m_map.At(tile), m_map.Size().y - tile.y));
+        drawing.Fail(
+            fmt::format("'{}' in row {} of the drawing is not in the legend", m_map.At(tile), m_map.Size().y - tile.y));
     }
 }
 
@@ -88,11 +105,13 @@ void Level::AddTreeArea(GrassManager& grid, const std::vector<Vec2i>& tiles) {
         area.m_list.push_back(grid.WorldToArrayPos(m_map.CenterOf(tile)));
         sum += m_map.CenterOf(tile);
     }
-    area.m_tree = tree->Instantiate(sum / static_cast<float>(tiles.size()), tree->LocalRotation(), Object()).Get<Tree>();
+    area.m_tree =
+        tree->Instantiate(sum / static_cast<float>(tiles.size()), tree->LocalRotation(), Object()).Get<Tree>();
 }
 
 void Level::AddColliders() {
-    AddColliders("Ground", [&](char symbol) { return HasFloor(symbol); }, -kFloorThickness, 0);
+    AddColliders(
+        "Ground", [&](char symbol) { return HasFloor(symbol); }, -kFloorThickness, 0);
     for (const auto& [symbols, kind] : legend) {
         if (kind.solid > 0) AddColliders("Wall", Is(kind), 0, kind.solid);
         if (kind.fence) AddColliders("InvisibleWall", Is(kind), kind.solid, kFenceHeight);
@@ -113,10 +132,12 @@ void TileMarks::Describe(Schema<TileMarks>& schema) { schema.Field("mark", &Tile
 
 void TileMarks::OnCreate() {
     const TileMap& map = Scene::FindFirst<Level>()->Drawing();
-    const std::vector<Vec2i> tiles = map.Tiles([&](char symbol) { return mark.Text().find(symbol) != std::string::npos; });
+    const std::vector<Vec2i> tiles =
+        map.Tiles([&](char symbol) { return mark.Text().find(symbol) != std::string::npos; });
     const auto objects = Object().ChildCount() > 0 ? Object().Children() : std::vector<Ref<SceneObject>>{Object()};
     if (tiles.size() < objects.size()) {
-        mark.Fail(fmt::format("{} places are needed, but the level marks {} with '{}'", objects.size(), tiles.size(), mark.Text()));
+        mark.Fail(fmt::format("{} places are needed, but the level marks {} with '{}'", objects.size(), tiles.size(),
+                              mark.Text()));
     }
     for (size_t i = 0; i < objects.size(); ++i) {
         objects[i]->SetPosition(map.CenterOf(tiles[i]));

@@ -68,7 +68,8 @@ void Level::AddScenery() {
             const Vec2 cast = kShadowSlant * kind.solid;
             if (kind.solid > 0) AddFlat(shadowMesh, Rect::FromCorners(area.Min() + cast, area.Max() + cast), kWhite);
         }
-        for (const auto& edge : m_map.Edges(Is(kind), [&](char symbol) { return !HasFloor(symbol); }, kPieceSize)) {
+        for (const auto& edge : m_map.Edges(
+                 Is(kind), [&](char symbol) { return !HasFloor(symbol); }, kPieceSize)) {
             pieces.Add(kind.shore, edge.center, edge.outward, {edge.length, 0, 0});
         }
         for (const auto& edge : m_map.Edges(Is(kind), std::not_fn(Is(kind)), 1)) {
@@ -83,7 +84,8 @@ void Level::AddScenery() {
 void Level::AddMud(const GrassManager& grid) const {
     MeshData mesh = GridMesh(grid);
     for (int index = 0; index < std::ssize(mesh.colors); ++index) {
-        if (grid.m_validTiles.Get(index / grid.m_mapSizeX, index % grid.m_mapSizeX) == TILE_STATE::MUD) mesh.colors[index] = kWhite;
+        if (grid.m_validTiles.Get(index / grid.m_mapSizeX, index % grid.m_mapSizeX) == TILE_STATE::MUD)
+            mesh.colors[index] = kWhite;
     }
     mud->mesh = std::make_shared<Mesh>(std::move(mesh));
 }

@@ -86,7 +86,8 @@ std::vector<TileMap::Edge> TileMap::Edges(const Filter& inside, const Filter& ou
         TileMap rest = *this;
         for (const Vec2i& first : Tiles(inside)) {
             int length = 0;
-            while (length < longest && outside(At(first + along * length + side)) && rest.Take(first + along * length, inside)) {
+            while (length < longest && outside(At(first + along * length + side)) &&
+                   rest.Take(first + along * length, inside)) {
                 ++length;
             }
             if (length == 0) continue;

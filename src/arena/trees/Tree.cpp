@@ -28,7 +28,17 @@ void TreeTeamObject::Describe(Schema<TreeTeamObject>& schema) {
 }
 
 void Tree::Describe(Schema<Tree>& schema) {
-    schema.Field("m_treePlane", &Tree::m_treePlane).Field("m_iconTreePlane", &Tree::m_iconTreePlane).Field("m_hits", &Tree::m_hits).Field("m_animation", &Tree::m_animation).Field("m_animEventsReciever", &Tree::m_animEventsReciever).Field("m_colorize", &Tree::m_colorize).Field("m_fixedSkillType", &Tree::m_fixedSkillType).Field("m_skillActivationDelay", &Tree::m_skillActivationDelay).Field("m_miniMapTextures", &Tree::m_miniMapTextures).Field("m_skillMeshes", &Tree::m_skillMeshes).Field("m_explosionParticles", &Tree::m_explosionParticles);
+    schema.Field("m_treePlane", &Tree::m_treePlane)
+        .Field("m_iconTreePlane", &Tree::m_iconTreePlane)
+        .Field("m_hits", &Tree::m_hits)
+        .Field("m_animation", &Tree::m_animation)
+        .Field("m_animEventsReciever", &Tree::m_animEventsReciever)
+        .Field("m_colorize", &Tree::m_colorize)
+        .Field("m_fixedSkillType", &Tree::m_fixedSkillType)
+        .Field("m_skillActivationDelay", &Tree::m_skillActivationDelay)
+        .Field("m_miniMapTextures", &Tree::m_miniMapTextures)
+        .Field("m_skillMeshes", &Tree::m_skillMeshes)
+        .Field("m_explosionParticles", &Tree::m_explosionParticles);
 }
 
 void Tree::OnCreate() {

@@ -10,7 +10,9 @@
 namespace smudgery {
 
 void TreeSkill::Describe(Schema<TreeSkill>& schema) {
-    schema.Field("m_name", &TreeSkill::m_name).Field("m_duration", &TreeSkill::m_duration).Field("m_cooldown", &TreeSkill::m_cooldown);
+    schema.Field("m_name", &TreeSkill::m_name)
+        .Field("m_duration", &TreeSkill::m_duration)
+        .Field("m_cooldown", &TreeSkill::m_cooldown);
 }
 
 Ref<SceneObject> TreeSkill::CreateSkill(TREE_SKILL_TYPE type) {

@@ -33,7 +33,12 @@ Vec3 LandingPoint(const Projectile& bomb) {
 }  // namespace
 
 void TreeSkillAttack::Describe(Schema<TreeSkillAttack>& schema) {
-    schema.Base<TreeSkill>().Field("m_bombPrefab", &TreeSkillAttack::m_bombPrefab).Field("m_bombTargetPrefab", &TreeSkillAttack::m_bombTargetPrefab).Field("m_bombsCount", &TreeSkillAttack::m_bombsCount).Field("m_treeRangeArea", &TreeSkillAttack::m_treeRangeArea).Field("m_attackPivot", &TreeSkillAttack::m_attackPivot);
+    schema.Base<TreeSkill>()
+        .Field("m_bombPrefab", &TreeSkillAttack::m_bombPrefab)
+        .Field("m_bombTargetPrefab", &TreeSkillAttack::m_bombTargetPrefab)
+        .Field("m_bombsCount", &TreeSkillAttack::m_bombsCount)
+        .Field("m_treeRangeArea", &TreeSkillAttack::m_treeRangeArea)
+        .Field("m_attackPivot", &TreeSkillAttack::m_attackPivot);
 }
 
 void TreeSkillAttack::OnFirstFrame() {

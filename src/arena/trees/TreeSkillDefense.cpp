@@ -19,7 +19,11 @@ constexpr float kAreaLift = 0.1f;
 }  // namespace
 
 void TreeSkillDefense::Describe(Schema<TreeSkillDefense>& schema) {
-    schema.Base<TreeSkill>().Field("m_rangeArea", &TreeSkillDefense::m_rangeArea).Field("m_mainTreeShield", &TreeSkillDefense::m_mainTreeShield).Field("m_treesShield", &TreeSkillDefense::m_treesShield).Field("m_area", &TreeSkillDefense::m_area);
+    schema.Base<TreeSkill>()
+        .Field("m_rangeArea", &TreeSkillDefense::m_rangeArea)
+        .Field("m_mainTreeShield", &TreeSkillDefense::m_mainTreeShield)
+        .Field("m_treesShield", &TreeSkillDefense::m_treesShield)
+        .Field("m_area", &TreeSkillDefense::m_area);
 }
 
 void TreeSkillDefense::OnFirstFrame() {
@@ -58,7 +62,8 @@ void TreeSkillDefense::TriggerArea(const char* trigger) const {
 void TreeSkillDefense::SetShields(bool raised) {
     m_tree->SetShieldEnable(raised && m_mainTreeShield);
     if (!m_treesShield || !GrassManager::instance) return;
-    GrassManager::instance->EnableTreeShieldsInRange(raised, m_tree->TeamId(), m_tree->Object().Position(), m_rangeArea);
+    GrassManager::instance->EnableTreeShieldsInRange(raised, m_tree->TeamId(), m_tree->Object().Position(),
+                                                     m_rangeArea);
 }
 
 }  // namespace smudgery

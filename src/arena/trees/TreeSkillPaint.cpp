@@ -12,7 +12,10 @@ namespace smudgery {
 static const Registration<TreeSkillPaint> registration;
 
 void TreeSkillPaint::Describe(Schema<TreeSkillPaint>& schema) {
-    schema.Base<TreeSkill>().Field("m_botPrefab", &TreeSkillPaint::m_botPrefab).Field("m_stats", &TreeSkillPaint::m_stats).Field("m_paintPivot", &TreeSkillPaint::m_paintPivot);
+    schema.Base<TreeSkill>()
+        .Field("m_botPrefab", &TreeSkillPaint::m_botPrefab)
+        .Field("m_stats", &TreeSkillPaint::m_stats)
+        .Field("m_paintPivot", &TreeSkillPaint::m_paintPivot);
 }
 
 void TreeSkillPaint::OnFirstFrame() {

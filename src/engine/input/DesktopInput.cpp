@@ -167,7 +167,8 @@ void DesktopInput::HandleMouse(const SDL_Event& event) {
         m_mouse = ScreenPoint(event.motion.x, event.motion.y);
         m_input.Post({Kind::PointerMove, kMousePointer, m_mouse});
     } else if (event.button.button == SDL_BUTTON_MIDDLE) {
-        m_input.Post({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::KeyDown : Kind::KeyUp, .key = Key::MouseMiddle});
+        m_input.Post(
+            {.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::KeyDown : Kind::KeyUp, .key = Key::MouseMiddle});
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         m_mouse = ScreenPoint(event.button.x, event.button.y);
         m_input.Post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, kMousePointer, m_mouse});

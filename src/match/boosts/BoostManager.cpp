@@ -13,7 +13,9 @@ namespace smudgery {
 static const Registration<BoostManager> registration;
 
 void BoostManager::Describe(Schema<BoostManager>& schema) {
-    schema.Field("m_boostBatchSize", &BoostManager::m_boostBatchSize).Field("m_boostDelayTime", &BoostManager::m_boostDelayTime).Field("m_boostModificators", &BoostManager::m_boostModificators);
+    schema.Field("m_boostBatchSize", &BoostManager::m_boostBatchSize)
+        .Field("m_boostDelayTime", &BoostManager::m_boostDelayTime)
+        .Field("m_boostModificators", &BoostManager::m_boostModificators);
 }
 
 void BoostManager::OnFirstFrame() {

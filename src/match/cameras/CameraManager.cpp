@@ -10,7 +10,9 @@ namespace smudgery {
 static const Registration<CameraManager, Map> registration;
 
 void CameraManager::Describe(Schema<CameraManager>& schema) {
-    schema.Field("m_loadingCamera", &CameraManager::m_loadingCamera).Field("m_gameCamera", &CameraManager::m_gameCamera).Field("m_gameExtraCameras", &CameraManager::m_gameExtraCameras);
+    schema.Field("m_loadingCamera", &CameraManager::m_loadingCamera)
+        .Field("m_gameCamera", &CameraManager::m_gameCamera)
+        .Field("m_gameExtraCameras", &CameraManager::m_gameExtraCameras);
 }
 
 void CameraManager::ShowGame(bool game) {

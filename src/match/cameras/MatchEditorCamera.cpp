@@ -14,12 +14,17 @@ constexpr float kYawRate = 20;
 constexpr float kPitchRate = -15;
 constexpr float kHurryFactor = 3;
 
-float Axis(Key negative, Key positive) { return static_cast<float>(Input::KeyHeld(positive) - Input::KeyHeld(negative)); }
+float Axis(Key negative, Key positive) {
+    return static_cast<float>(Input::KeyHeld(positive) - Input::KeyHeld(negative));
+}
 
 }  // namespace
 
 void MatchEditorCamera::Describe(Schema<MatchEditorCamera>& schema) {
-    schema.Field("swimAmount", &MatchEditorCamera::swimAmount).Field("swimSpeed", &MatchEditorCamera::swimSpeed).Field("smoothing", &MatchEditorCamera::smoothing).Field("speed", &MatchEditorCamera::speed);
+    schema.Field("swimAmount", &MatchEditorCamera::swimAmount)
+        .Field("swimSpeed", &MatchEditorCamera::swimSpeed)
+        .Field("smoothing", &MatchEditorCamera::smoothing)
+        .Field("speed", &MatchEditorCamera::speed);
 }
 
 void MatchEditorCamera::OnFirstFrame() {
@@ -51,7 +56,9 @@ void MatchEditorCamera::MoveTarget() {
 }
 
 Quat MatchEditorCamera::Sway() const {
-    const auto wave = [t = Time::Now() * swimSpeed](float fast, float slow) { return std::sin(fast * t) + std::sin(slow * t); };
+    const auto wave = [t = Time::Now() * swimSpeed](float fast, float slow) {
+        return std::sin(fast * t) + std::sin(slow * t);
+    };
     return Euler(Vec3(wave(2.17f, 0.73f), wave(2.73f, 1.17f), wave(3.17f, 1.31f)) * swimAmount);
 }
 

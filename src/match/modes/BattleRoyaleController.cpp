@@ -15,7 +15,10 @@ namespace smudgery {
 static const Registration<BattleRoyaleController> registration;
 
 void BattleRoyaleController::Describe(Schema<BattleRoyaleController>& schema) {
-    schema.Field("m_roundTimer", &BattleRoyaleController::m_roundTimer).Field("m_lastRoundDuration", &BattleRoyaleController::m_lastRoundDuration).Field("m_tombstone", &BattleRoyaleController::m_tombstone).Field("m_cleanOnDeath", &BattleRoyaleController::m_cleanOnDeath);
+    schema.Field("m_roundTimer", &BattleRoyaleController::m_roundTimer)
+        .Field("m_lastRoundDuration", &BattleRoyaleController::m_lastRoundDuration)
+        .Field("m_tombstone", &BattleRoyaleController::m_tombstone)
+        .Field("m_cleanOnDeath", &BattleRoyaleController::m_cleanOnDeath);
 }
 
 std::optional<int> BattleRoyaleController::TeamToWipe(const BroadcastEventInfo& info) {

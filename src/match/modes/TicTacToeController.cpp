@@ -21,7 +21,10 @@ std::vector<Ref<Tree>> Select(std::vector<Ref<Tree>> trees, TeamCompare compare,
 }  // namespace
 
 void TicTacToeController::Describe(Schema<TicTacToeController>& schema) {
-    schema.Field("m_trees", &TicTacToeController::m_trees).Field("m_size", &TicTacToeController::m_size).Field("m_TrophyWinTicTacToe", &TicTacToeController::m_TrophyWinTicTacToe).Field("m_TrophyTowerBuilt", &TicTacToeController::m_TrophyTowerBuilt);
+    schema.Field("m_trees", &TicTacToeController::m_trees)
+        .Field("m_size", &TicTacToeController::m_size)
+        .Field("m_TrophyWinTicTacToe", &TicTacToeController::m_TrophyWinTicTacToe)
+        .Field("m_TrophyTowerBuilt", &TicTacToeController::m_TrophyTowerBuilt);
 }
 
 void TicTacToeController::OnFirstFrame() {
@@ -44,7 +47,8 @@ int TicTacToeController::CheckWinner() const {
 }
 
 int TicTacToeController::GetNumberOfWinningCombinations(int teamId) const {
-    return static_cast<int>(std::ranges::count_if(Lines(), [&](Line line) { return teamId >= 0 && OwnerOf(line) == teamId; }));
+    return static_cast<int>(
+        std::ranges::count_if(Lines(), [&](Line line) { return teamId >= 0 && OwnerOf(line) == teamId; }));
 }
 
 std::vector<int> TicTacToeController::GetWinningCombinations() const {

@@ -12,7 +12,10 @@ namespace smudgery {
 static const Registration<AxeSpawnSystem, ItemAxe> registration;
 
 void AxeSpawnSystem::Describe(Schema<AxeSpawnSystem>& schema) {
-    schema.Base<SpawnSystem>().Field("m_greenTeamSpawnPoints", &AxeSpawnSystem::m_greenTeamSpawnPoints).Field("m_redTeamSpawnPoints", &AxeSpawnSystem::m_redTeamSpawnPoints).Field("m_maxItems", &AxeSpawnSystem::m_maxItems);
+    schema.Base<SpawnSystem>()
+        .Field("m_greenTeamSpawnPoints", &AxeSpawnSystem::m_greenTeamSpawnPoints)
+        .Field("m_redTeamSpawnPoints", &AxeSpawnSystem::m_redTeamSpawnPoints)
+        .Field("m_maxItems", &AxeSpawnSystem::m_maxItems);
 }
 
 void AxeSpawnSystem::OnCreate() { InstanceManager::Instance()->m_itemAxeSystem = this; }
@@ -31,7 +34,8 @@ bool AxeSpawnSystem::TrySpawn() { return static_cast<bool>(SpawnOnFreePoint(Poin
 
 const SpawnSystem::Points& AxeSpawnSystem::PointsOfTrailingTeam() const {
     const auto standing = [](int team) {
-        return std::pair(GrassManager::instance->GetCompletedAreasByTeam(team), GameManager::instance->m_scores.at(team));
+        return std::pair(GrassManager::instance->GetCompletedAreasByTeam(team),
+                         GameManager::instance->m_scores.at(team));
     };
     if (standing(0) == standing(1)) return m_allSpawnPoints;
     return standing(0) > standing(1) ? m_redTeamSpawnPoints : m_greenTeamSpawnPoints;

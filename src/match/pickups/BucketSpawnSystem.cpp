@@ -12,7 +12,9 @@ namespace smudgery {
 static const Registration<BucketSpawnSystem> registration;
 
 void BucketSpawnSystem::Describe(Schema<BucketSpawnSystem>& schema) {
-    schema.Base<SpawnSystem>().Field("m_spawnPoints", &BucketSpawnSystem::m_spawnPoints).Field("m_maxItems", &BucketSpawnSystem::m_maxItems);
+    schema.Base<SpawnSystem>()
+        .Field("m_spawnPoints", &BucketSpawnSystem::m_spawnPoints)
+        .Field("m_maxItems", &BucketSpawnSystem::m_maxItems);
 }
 
 void BucketSpawnSystem::OnCreate() { InstanceManager::Instance()->m_itemBucketSystem = this; }

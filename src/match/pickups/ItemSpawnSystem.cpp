@@ -16,7 +16,9 @@ namespace smudgery {
 static const Registration<ItemSpawnSystem, ItemBox> registration;
 
 void ItemSpawnSystem::Describe(Schema<ItemSpawnSystem>& schema) {
-    schema.Base<SpawnSystem>().Field("m_spawnPoints", &ItemSpawnSystem::m_spawnPoints).Field("m_maxItems", &ItemSpawnSystem::m_maxItems);
+    schema.Base<SpawnSystem>()
+        .Field("m_spawnPoints", &ItemSpawnSystem::m_spawnPoints)
+        .Field("m_maxItems", &ItemSpawnSystem::m_maxItems);
 }
 
 void ItemSpawnSystem::OnCreate() { InstanceManager::Instance()->m_itemBoxSystem = this; }
@@ -35,7 +37,9 @@ bool ItemSpawnSystem::TrySpawn() {
 }
 
 void ItemBox::Describe(Schema<ItemBox>& schema) {
-    schema.Field("m_rotationSpeed", &ItemBox::m_rotationSpeed).Field("m_interrogationBase", &ItemBox::m_interrogationBase).Field("m_particlePrefab", &ItemBox::m_particlePrefab);
+    schema.Field("m_rotationSpeed", &ItemBox::m_rotationSpeed)
+        .Field("m_interrogationBase", &ItemBox::m_interrogationBase)
+        .Field("m_particlePrefab", &ItemBox::m_particlePrefab);
 }
 
 void ItemBox::OnLateFrame() {
@@ -54,7 +58,8 @@ void ItemBox::OnTriggerBegin(Collider& other) {
     ItemSpawnSystem& spawner = *InstanceManager::Instance()->m_itemBoxSystem;
     spawner.ItemPickedUp(Object());
     spawner.AddNewCooldown();
-    if (Pool* bursts = PoolManager::instance->GetPool(m_particlePrefab, 2)) bursts->Get()->SetPosition(Object().Position());
+    if (Pool* bursts = PoolManager::instance->GetPool(m_particlePrefab, 2))
+        bursts->Get()->SetPosition(Object().Position());
     // At once, so that a second character can't take it in the same frame.
     Object().DestroyNow();
 }
