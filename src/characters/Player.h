@@ -44,6 +44,8 @@ public:
     int TeamId() const { return m_teamId; }
     int GetTeamId() const { return m_teamId; }
     void SetTeamId(int team) { m_teamId = team; }
+    /// The team that the lottery and the virus take for the other side: 1 for team 0, and 0 for any other.
+    int OpposingTeam() const { return m_teamId == 0 ? 1 : 0; }
     int id() const { return m_id; }
     Vec3 GetPosition() const { return Object().Position(); }
     /// Whether a human steers it.
@@ -104,6 +106,8 @@ public:
 
     // Stun, push and death: PlayerContacts.cpp.
 
+    /// Whether a contact with this normal is one to stand on.
+    static bool IsFloor(const Vec3& normal) { return normal.y > 0.5f; }
     void Stun(float seconds);
     bool IsStunned() const { return m_stun > 0; }
     void Invincibility(float seconds) { m_invincibilityTime = std::max(m_invincibilityTime, seconds); }
@@ -274,7 +278,9 @@ private:
     void RefillItem();
     float AxeWeight() const;
     std::optional<SKILL_TYPE> DrawItem() const;
-    void MoveUpSavedItems();
+    /// Destroys the current item; the saved ones move up.
+    void DiscardItem();
+    void SaveCurrentItem();
     bool HoldsBucketItem() const;
 
     std::optional<PlayerStats> m_stats;

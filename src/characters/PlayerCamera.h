@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "foundation/Broadcaster.h"
 
@@ -56,6 +57,7 @@ private:
     Vec3 currentPos;
     Ref<Player> m_player;
     Ref<Camera> m_camera;
+    RandomStream m_shakeNoise;
     bool m_gameOver = false;
 };
 

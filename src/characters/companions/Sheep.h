@@ -31,12 +31,16 @@ public:
     float m_parableWeigth = 3;
 
 private:
+    /// Before its body, which would otherwise die of a fall without a burst.
+    int StepOrder() const override { return -1; }
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnDisable() override { m_au.Stop(); }
     void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
 
     void Land();
     void Eat();

@@ -27,9 +27,6 @@ public:
     bool m_useSkill = false;
     /// A bot's own note that it used an item in this frame.
     bool m_useItem = false;
-
-protected:
-    APlayerInputController() = default;
 };
 
 }  // namespace smudgery

@@ -44,14 +44,18 @@ private:
     void OnPause(bool paused) override;
 
     void LetGo();
+    void ClearAim() { m_aimDirectionX = m_aimDirectionZ = 0; }
     InputDevice& ChooseDevice() const;
+    void SwitchDevice(const InputDevice& device);
     void ReadController(const InputDevice& device);
-    void DetectAimTap();
+    void ReadTouch();
     void ReadMove(const InputDevice& device);
     void ReadAim(InputDevice& device);
     void ReadSkill(const InputDevice& device);
 
+    // PlayerInputButtons.cpp.
     void LocateSkillButton();
+    void ShowButtons();
     void ShowItem();
     void ShowSkill();
     void ShowSavedItem();
@@ -74,6 +78,7 @@ private:
     Ref<Image> m_questionItemMask;
     Ref<Image> m_skillButtonMask;
     const InputDevice* m_device = nullptr;
+    bool m_skillHeld = false;
     bool stickIsActive = false;
     float tapStart = 0;
     bool m_firstInputReported = false;

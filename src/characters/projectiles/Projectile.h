@@ -38,6 +38,10 @@ public:
     /// The blast alone; the projectile stays.
     void Explode();
 
+    /// Makes the blast's radius and stun larger than authored by that share.
+    void BoostBlast(float boost);
+    void RestoreAuthoredValues();
+
     const Vec3& speed() const { return m_speed; }
     int teamId() const { return m_teamId; }
     bool Stopped() const { return m_stopped; }
@@ -95,20 +99,23 @@ private:
     void OnContactBegin(const Contact& contact) override;
     void OnTriggerBegin(Collider& other) override;
 
+    // ProjectileContacts.cpp.
     /// False for anything but a character, a tree's shield or a bucket.
     bool MeetSpecial(const Collider& other);
-    void MeetCharacter(Player& character);
+    void MeetEnemy(Player& enemy);
     void ApplyEffects(Player& character) const;
     void MeetShield(const Collider& shield);
     void StrikeObstacle(Collider& obstacle);
     void StrikeTree(Collider& tree) const;
+    void BreakUp();
+
     void Stick(const Vec3& normal, Collider& surface);
     void ComeLoose();
     void IgnoreThrower(Ref<Collider> thrower);
-    void RestoreColliders();
 
     Routine BurnFuse();
     void ShowFuse();
+    static void PlayEffect(Ref<ParticlePlaceholderColorize> holder, bool play);
     void Detonate();
     bool MayPaint() const;
     bool IsExplosive() const { return m_explosionRadius > 0; }
@@ -124,6 +131,7 @@ private:
     std::vector<OwnCollider> m_collider;
     Ref<Collider> colToIgnore;
     Ref<Collider> m_stickCollider;
+    Vec3 m_launchPoint;
     bool m_stopped = false;
     bool m_exploding = false;
     RoutineHandle m_delayCoroutine;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/math/Math.h"
+#include "engine/scene/SceneObject.h"
 
 namespace smudgery {
 
@@ -34,8 +34,11 @@ struct Arc {
 /// Draws the flight from the owner's launch point to `offset` further on.
 void ShowArc(const Player& owner, const Vec3& offset, const Arc& arc);
 void HideArc(const Player& owner);
-void ShowBlastArea(const Player& owner, const Vec3& position, float radius);
+/// Marks the ground that far from the owner.
+void ShowBlastArea(const Player& owner, const Vec3& offset, float radius);
 void HideBlastArea(const Player& owner);
+/// Shows the marker, if there is one, at that pose.
+void ShowMarker(Ref<SceneObject> marker, const Vec3& position, const Quat& rotation);
 
 }  // namespace Aiming
 }  // namespace smudgery

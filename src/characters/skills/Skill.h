@@ -91,6 +91,12 @@ protected:
     const ColorScheme& OwnerColors() const;
     /// An inactive copy in the owner's colours.
     SceneObject& InstantiateHidden(const SceneObject& prefab, Ref<SceneObject> parent) const;
+    /// How far a bot may count on its owner running while the skill lasts.
+    float RunningReach() const;
+    /// The owner's enemies at most that far from it, without the invincible ones.
+    std::vector<Ref<Player>> ExposedEnemiesWithin(float distance) const;
+    /// Stuns the enemy and shoves it away from the owner.
+    void Strike(Player& enemy, float force) const;
     void PlaySound(const std::string& id) const;
 
     State m_state = State::COOLDOWN;

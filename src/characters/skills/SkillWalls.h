@@ -15,7 +15,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void Execute(float z, float x) override;
 
     Ref<SceneObject> m_wall;

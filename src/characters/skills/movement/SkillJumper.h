@@ -23,7 +23,6 @@ private:
     void Descend();
     void Slam();
     void PaintLanding(float radius);
-    void KnockEnemiesAway(float radius);
 
     float m_jumpHeight = 3;
     float m_jumpUpDuration = 1;

@@ -1,0 +1,129 @@
+#include "characters/PlayerCamera.h"
+
+#include "app/Bus.h"
+#include "arena/trees/TreeEvent.h"
+#include "characters/Player.h"
+#include "engine/assets/Schema.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "match/GameManager.h"
+
+namespace smudgery {
+
+namespace {
+
+constexpr float kExplosionShake = 0.25f;
+constexpr float kEndViewDelay = 2;
+constexpr float kEndViewRate = 2;
+
+/// From where an edge of the view meets the ground to a camera at that height.
+Vec3 OffsetFromGround(const Vec3& backward, float turn, const Vec3& axis, float height) {
+    constexpr float kFlattest = 0.01f;  // An edge at or above the horizon meets the ground very far away.
+    const Vec3 edge = AngleAxis(turn, axis) * backward;
+    return edge * (height / std::max(edge.y, kFlattest));
+}
+
+float ClampOrCentre(float value, float low, float high) {
+    return low > high ? (low + high) / 2 : Clamp(value, low, high);
+}
+
+}  // namespace
+
+static const Registration<PlayerCamera> registration;
+
+void PlayerCamera::CameraSetup::Describe(Schema<CameraSetup>& schema) {
+    schema.Field("heigth", &CameraSetup::heigth).Field("back", &CameraSetup::back);
+}
+
+void PlayerCamera::Describe(Schema<PlayerCamera>& schema) {
+    schema.Field("target", &PlayerCamera::target)
+        .Field("m_landscapeSetup", &PlayerCamera::m_landscapeSetup)
+        .Field("m_portraitSetup", &PlayerCamera::m_portraitSetup)
+        .Field("lerpValue", &PlayerCamera::lerpValue)
+        .Field("shakeDetectRadius", &PlayerCamera::shakeDetectRadius)
+        .Field("m_treeCutShake", &PlayerCamera::m_treeCutShake)
+        .Field("m_treeConqueredShake", &PlayerCamera::m_treeConqueredShake)
+        .Field("m_minPosition", &PlayerCamera::m_minPosition)
+        .Field("m_maxPosition", &PlayerCamera::m_maxPosition)
+        .Field("m_gameOverAnchor", &PlayerCamera::m_gameOverAnchor);
+}
+
+void PlayerCamera::OnCreate() {
+    currentPos = Object().Position();
+    m_player = target->Get<Player>();
+    m_camera = Get<Camera>();
+}
+
+void PlayerCamera::OnEnable() {
+    using enum BroadcastEventType;
+    Bus::Listen(*this, {TREE_CONQUERED, TREE_CUT, TREE_HIT, GAME_OVER});
+}
+
+void PlayerCamera::OnDisable() { Bus::StopListening(*this); }
+
+void PlayerCamera::OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEventInfo& info) {
+    if (eventType == BroadcastEventType::GAME_OVER) {
+        if (GameManager::instance->m_gamemode == GameMode::TIC_TAC_TOE) StartRoutine(LeaveForEndView());
+        return;
+    }
+    const bool ownTree = info.As<TreeEvent>()->m_teamId == m_player->TeamId();
+    const bool conquered = eventType == BroadcastEventType::TREE_CONQUERED;
+    if (conquered && !ownTree) Shake(m_treeConqueredShake);
+    if (!conquered && ownTree) Shake(m_treeCutShake);
+}
+
+void PlayerCamera::Explosion(const Vec3& position, float radius, float /*damage*/, float /*pushforce*/) {
+    if (Distance(position, target->Position()) < std::max(radius, shakeDetectRadius)) shakeTimer = kExplosionShake;
+}
+
+void PlayerCamera::OnLateFrame() {
+    if (m_gameOver) return FlyToEndView();
+    Follow();
+    if (m_minPosition && m_maxPosition && Object().Forward().y < 0 && currentPos.y > 0) KeepLevelInView();
+}
+
+void PlayerCamera::Follow() {
+    const CameraSetup& setup = Screen::IsPortrait() ? m_portraitSetup : m_landscapeSetup;
+    const Vec3 followed = target->Position();
+    currentPos = Lerp(currentPos, followed + kUp * setup.heigth - kForward * setup.back, lerpValue);
+    Object().SetPosition(currentPos + NextShakeOffset());
+    Object().LookAt(followed);
+}
+
+Vec3 PlayerCamera::NextShakeOffset() {
+    if (shakeTimer <= 0) return {};
+    shakeTimer -= Time::Delta();
+    return m_shakeNoise.InsideUnitSphere() * shakeTimer;
+}
+
+void PlayerCamera::KeepLevelInView() {
+    const Vec3 backward = -Object().Forward();
+    const float halfHeight = m_camera->fieldOfView / 2;
+    const float halfWidth = halfHeight * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const auto offset = [&](float turn, const Vec3& axis) {
+        return OffsetFromGround(backward, turn, axis, currentPos.y);
+    };
+
+    const Vec3 min = m_minPosition->Position();
+    const Vec3 max = m_maxPosition->Position();
+    currentPos.z =
+        ClampOrCentre(currentPos.z, min.z + offset(halfHeight, kRight).z, max.z + offset(-halfHeight, kRight).z);
+    currentPos.x =
+        ClampOrCentre(currentPos.x, min.x + offset(-halfWidth, kForward).x, max.x + offset(halfWidth, kForward).x);
+    Object().SetPosition(currentPos);
+}
+
+Routine PlayerCamera::LeaveForEndView() {
+    co_await Seconds{kEndViewDelay};
+    m_gameOver = true;
+}
+
+void PlayerCamera::FlyToEndView() {
+    const float step = Time::Delta() * kEndViewRate;
+    currentPos = Lerp(currentPos, m_gameOverAnchor->Position(), step);
+    Object().SetPosition(currentPos);
+    Object().SetRotation(Lerp(Object().Rotation(), m_gameOverAnchor->Rotation(), step));
+}
+
+}  // namespace smudgery

@@ -1,0 +1,38 @@
+#include "characters/skills/HandItemSkill.h"
+
+#include "engine/assets/Schema.h"
+
+namespace smudgery {
+
+void HandItemSkill::Describe(Schema<HandItemSkill>& schema) {
+    schema.Base<Skill>().Field("m_handAnchor", &HandItemSkill::m_handAnchor);
+}
+
+void HandItemSkill::CreateHandObject(const SceneObject& prefab, bool shown) {
+    m_handObject = InstantiateAndParent(prefab, m_handAnchor);
+    m_handObject->SetActive(shown);
+}
+
+void HandItemSkill::OnDestroy() {
+    if (m_handObject) m_handObject->Destroy();
+}
+
+void HandItemSkill::SwitchState(State newState) {
+    Skill::SwitchState(newState);
+    RefreshHandObject();
+}
+
+void HandItemSkill::SetSaved(bool saved) {
+    Skill::SetSaved(saved);
+    RefreshHandObject();
+}
+
+void HandItemSkill::RefreshHandObject() {
+    if (m_handObject) m_handObject->SetActive(BelongsInHand());
+}
+
+void HandItemSkill::RemoveHandObject() {
+    if (m_handObject) m_handObject->SetActive(false);
+}
+
+}  // namespace smudgery
