@@ -25,6 +25,7 @@ void ProjectileBucket::OnFirstFrame() {
 }
 
 void ProjectileBucket::OnEnable() {
+    m_accountedFor = false;
     ++s_itemsOnScene;
     s_spawnedProjectiles.emplace_back(*this);
 }
@@ -50,11 +51,16 @@ int ProjectileBucket::PaintExplosion() {
 }
 
 void ProjectileBucket::SpawnCorpse() {
-    m_remainingPaint > 0 ? BucketSupply::PutDown(Object().Position(), m_remainingPaint) : BucketSupply::ReportLost();
+    if (m_remainingPaint <= 0) return ReportLoss();
+    if (!std::exchange(m_accountedFor, true)) BucketSupply::PutDown(Object().Position(), m_remainingPaint);
+}
+
+void ProjectileBucket::ReportLoss() {
+    if (!std::exchange(m_accountedFor, true)) BucketSupply::ReportLost();
 }
 
 void ProjectileBucket::OnLost() {
-    BucketSupply::ReportLost();
+    ReportLoss();
     Projectile::OnLost();
 }
 

@@ -13,6 +13,8 @@ public:
     static Ref<SceneObject> SearchClosest(const Vec3& center);
 
     void OnTilePainted(float value);
+    /// Tells the spawner that this bucket has left play, unless its throw is accounted for already.
+    void ReportLoss();
 
     // The buckets in flight. Each leaves when it is disabled, so nothing outlives its scene.
     static inline int s_itemsOnScene = 0;
@@ -27,6 +29,8 @@ private:
     int PaintExplosion() override;
     void SpawnCorpse() override;
     void OnLost() override;
+
+    bool m_accountedFor = false;
 };
 
 }  // namespace smudgery
