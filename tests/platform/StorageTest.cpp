@@ -1,0 +1,36 @@
+#include "engine/core/Files.h"
+#include "platform/EventJournal.h"
+#include "platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace smudgery {
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, PreferencesKeepTheirKindsAcrossRunsAndSurviveDamage) {
+    Preferences::Store().SetInt("int", -3);
+    Preferences::Store().SetFloat("float", 2);
+    Preferences::Store().SetString("text", "a\n\"b\"");
+    Restart();
+    EXPECT_EQ(Preferences::Store().GetInt("int"), -3);
+    EXPECT_EQ(Preferences::Store().GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::Store().GetString("text"), "a\n\"b\"");
+    EXPECT_EQ(Preferences::Store().GetInt("text", 7), 7);
+
+    ReplaceFile(DataPath(Preferences::kFileName), "{\"int\": ");
+    Restart();
+    EXPECT_EQ(Preferences::Store().GetInt("int", 7), 7);
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+}
+
+TEST_F(StorageTest, AJournalRollsOver) {
+    const EventJournal journal(DataFolder(), "app");
+    const std::string line(EventJournal::kRollOverBytes / 3, 'x');
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(journal.Append(line));
+    EXPECT_EQ(file_size(DataPath("analytics/app.jsonl")), line.size() + 1);
+    EXPECT_EQ(file_size(DataPath("analytics/app.jsonl.1")), 2 * (line.size() + 1));
+}
+
+}  // namespace
+}  // namespace smudgery

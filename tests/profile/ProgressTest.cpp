@@ -1,0 +1,120 @@
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "foundation/text/Parse.h"
+#include "profile/ABTestingData.h"
+#include "profile/RewardManager.h"
+#include "profile/TipsConfiguration.h"
+#include "support/GameTest.h"
+
+namespace smudgery {
+namespace {
+
+using enum TROPHY_REWARD_TYPE;
+using ProgressTest = GameTest;
+
+TEST_F(ProgressTest, StreaksMoveTheTier) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"LLL", "EASY#3#False"}, {"W", "MID#0#True"},    {"WW", "MID#1#True"},         {"WWLW", "MID#1#True"},
+        {"WLL", "EASY#0#False"}, {"WWW", "HARD#0#True"}, {"WWWWWWW", "EXPERT#2#True"}, {"WWWWWL", "HARD#0#False"}};
+    for (const auto& [results, expected] : cases) {
+        PlayerProfile profile;
+        for (const char result : results) {
+            result == 'W' ? profile.IncreaseGamesWon(false, GameMode::PAINT)
+                          : profile.IncreaseGamesLost(false, GameMode::PAINT);
+            profile.IncreaseGamesWon(true, GameMode::PAINT);  // Tutorials count for nothing here.
+        }
+        EXPECT_EQ(profile.m_difficultySettings[GameMode::PAINT].ToString('#'), expected) << results;
+    }
+}
+
+TEST_F(ProgressTest, ATieDoesNotRankAboveThePlayer) {
+    Profile().m_trophies = 40;
+    Profile().SetLeaderboardEntries({{"Bix", 60}, {"Pim", 52}});
+    Profile().SetLeaderboardEntries({{"Too late", 99}, {"Also", 99}});
+    Profile().AddTotalTrophies(12);
+    EXPECT_THAT(Reported("general.ranking"),
+                testing::ElementsAre(R"({"trophiesAchieved":12,"trophiesAccumulated":52,"leaderboardRank":2})"));
+}
+
+TEST_F(ProgressTest, TheLiveOpsRotationStepsOnlyWhenOverdue) {
+    Profile().FinishFTUX();
+    Engine::SkipTime(300);
+    Profile().StartLiveOps();
+    EXPECT_THAT(Profile().SaveToString(), testing::HasSubstr("live_ops_game_modes:-1@0@1800000300\n"));
+    Engine::SkipTime(1);
+    Profile().StartLiveOps();
+    EXPECT_EQ(Profile().m_currentGameModeIndex, 0);
+    EXPECT_EQ(Profile().m_gameModeChangeTimestamp, 1'800'000'301 + 14400);
+}
+
+TEST_F(ProgressTest, BotNamesAreDecoratedAndNeverEmpty) {
+    const std::string authored = *Assets::ReadText("data/Misc/names.txt");
+    EXPECT_GE(Split(authored, '\n').size(), 200u);
+    EXPECT_EQ(authored.find_first_of(":@#"), std::string::npos);
+
+    WriteAsset("data/Misc/names.txt", "\r\n\nZoë\r\n\n");
+    std::set<std::string> names;
+    for (int i = 0; i < 2000; ++i) names.insert(ProfileManager::Instance().GetRandomName());
+    EXPECT_THAT(names, testing::Each(testing::HasSubstr("Zoë")));
+    EXPECT_THAT(names, testing::IsSupersetOf({"Zoë", "Zoë7", "Zoëëëë", "<Zoë>", "Zoë <3"}));
+    EXPECT_FALSE(names.contains("Zoëëëëë"));
+}
+
+TEST_F(ProgressTest, TipsDoNotRepeatUnlessTheyMust) {
+    auto& tips = SceneObject::Create("Tips").Add<TipsConfiguration>();
+    tips.m_tipsByGameMode = {{GameMode::PAINT, {"A", "B"}}, {GameMode::CUSTOM, {"Only"}}, {GameMode::BOX_ITEMS, {}}};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NE(tips.GetTip(GameMode::PAINT), tips.GetTip(GameMode::PAINT));
+        EXPECT_EQ(tips.GetTip(GameMode::CUSTOM), "Only");
+    }
+    EXPECT_EQ(tips.GetTip(GameMode::BOX_ITEMS) + tips.GetTip(GameMode::TIC_TAC_TOE), "");
+    EXPECT_EQ(Profile().m_lastTipByGameMode[GameMode::TIC_TAC_TOE], -1);
+}
+
+TEST_F(ProgressTest, TheStartRandomValuePicksTheVariant) {
+    const ABTestingData data{{{"a"}, {"b"}, {"c"}}};
+    for (const auto& [value, id] : {std::pair{-1.0f, "a"}, {0.33f, "a"}, {0.5f, "b"}, {0.99999f, "c"}, {1.0f, "c"}}) {
+        Profile().m_startRandom = value;
+        EXPECT_EQ(data.GetABTestId(), id);
+    }
+    EXPECT_TRUE(ABTestingData().IsLiveOpsEnabled());
+}
+
+TEST_F(ProgressTest, EachVariantsRoadUnlocksEverything) {
+    for (const bool boxesAreMain : {false, true}) {
+        RestartGame();
+        Profile() = {};
+        Profile().m_startRandom = boxesAreMain ? 0.9f : 0.1f;
+        RewardManager& rewards = RewardManager::instance();
+        EXPECT_EQ(rewards.GetFirstPendingReward(), nullptr);
+        EXPECT_FALSE(rewards.IsColorUnlock(1) || rewards.IsGameModeUnlock(GameMode::PAINT_BUCKET));
+        EXPECT_TRUE(std::ranges::is_sorted(rewards.m_rewards, {}, &Reward::m_treshold));
+
+        Profile().m_trophies = rewards.m_rewards.back().m_treshold;
+        while (const Reward* reward = rewards.GetFirstPendingReward()) {
+            rewards.CheckTrophyRoadFinished();
+            EXPECT_FALSE(Profile().m_trophyroadFinished);
+            Profile().AddClaimedReward(reward->m_id);
+            Profile().AddClaimedReward(reward->m_id);  // A double tap claims twice.
+        }
+        rewards.CheckTrophyRoadFinished();
+        EXPECT_TRUE(Profile().m_trophyroadFinished);
+        EXPECT_EQ(rewards.NumColorsUnlocked(), 5);
+        for (int index = 1; index < 8; ++index)
+            EXPECT_TRUE(Profile().HasClaimedReward(rewards.GetRewardId(SKILL, index)));
+        EXPECT_TRUE(rewards.IsGameModeUnlock(GameMode::BATTLE_ROYALE));
+        EXPECT_EQ(rewards.IsGameModeUnlock(GameMode::BOX_ITEMS), !boxesAreMain);
+        EXPECT_EQ(rewards.GetRewardTreshold(COLOR, 1), 0);
+    }
+}
+
+TEST_F(ProgressTest, WithItemBoxesAsTheMainModeTheirRewardLeavesTheRoad) {
+    WriteAsset("data/ABTestingData.yaml", "m_abTests: [{rewardData: Rewards/Lottery, itemBoxAsMain: true}]");
+    RestartGame();
+    EXPECT_EQ(RewardManager::instance().GetRewardTreshold(GAMEMODE, static_cast<int>(GameMode::BOX_ITEMS)), 0);
+    EXPECT_EQ(RewardManager::instance().m_rewards.size(), 15u);
+}
+
+}  // namespace
+}  // namespace smudgery
