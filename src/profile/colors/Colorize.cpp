@@ -8,12 +8,6 @@
 namespace smudgery {
 namespace {
 
-/// Null outside a match, and for a team without colours.
-const ColorScheme* TeamScheme(int team) {
-    const GameManager* match = GameManager::instance.Get();
-    return match && team >= 0 && team < std::ssize(match->m_teamColors) ? match->m_teamColors[team] : nullptr;
-}
-
 void SetColorKeepingAlpha(Material& material, std::string_view property, const Color& color) {
     if (material.Has(property)) material.SetColor(property, color.WithAlpha(material.GetColor(property).a));
 }
@@ -29,9 +23,7 @@ static const Registration<ColorizeGroup, RendersColorize, PlayerColorize, Gradie
                           EffectColorize, ParticleColorize>
     registration;
 
-void Colorize::SetTeam(int team) {
-    if (const ColorScheme* scheme = TeamScheme(team)) SetColors(*scheme);
-}
+void Colorize::SetTeam(int team) { SetColors(GameManager::instance->GetTeamColorScheme(team)); }
 
 void ColorizeGroup::Describe(Schema<ColorizeGroup>& schema) {
     schema.Field("m_colorizes", &ColorizeGroup::m_colorizes);
@@ -70,10 +62,9 @@ void PlayerColorize::SetColors(const ColorScheme& colorScheme) {
 }
 
 void PlayerColorize::SetTeam(int team) {
-    const ColorScheme* scheme = TeamScheme(team);
-    if (!scheme) return;
+    const ColorScheme& scheme = GameManager::instance->GetTeamColorScheme(team);
     for (const Ref<Colorize>& colorize : Object().GetAllInChildren<Colorize>()) {
-        if (colorize) colorize->SetColors(*scheme);
+        if (colorize) colorize->SetColors(scheme);
     }
 }
 

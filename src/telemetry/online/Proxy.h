@@ -21,6 +21,11 @@ struct ClassName {
     char text[Size];
 };
 
+/// Asks for a new native object; `overload` ends the name of the constructor's entry.
+struct Construct {
+    const char* overload = "";
+};
+
 /// What all levels of a proxy share: whether it owns the native object.
 class ProxyRoot {
 public:
@@ -61,10 +66,10 @@ public:
     static NativeHandle getCPtr(const Proxy* proxy) { return proxy ? proxy->swigCPtr : nullptr; }
 
 protected:
-    /// Makes an owned object with the constructor entry "new_" + Name + `overload`.
+    /// Makes an owned object with the constructor entry "new_" + Name + the overload.
     template <class... Args>
-    explicit Proxy(const char* overload, Args... args)
-        : Proxy(tozuservicesPINVOKE::Shared()->Call<NativeHandle>("new_" + Entry(overload), args...), true) {}
+    explicit Proxy(Construct construct, Args... args)
+        : Proxy(tozuservicesPINVOKE::Shared()->Call<NativeHandle>("new_" + Entry(construct.overload), args...), true) {}
 
     /// Calls the entry Name + "_" + `method` on this object.
     template <class Result = void, class... Args>

@@ -22,7 +22,7 @@ std::unique_ptr<String> AsyncResult_String::getResult() const {
 }
 
 EventTypeInfo::EventTypeInfo(EventType type, const String& name)
-    : Proxy("__SWIG_1", static_cast<int>(type), HandleOf(name)) {
+    : Proxy(Construct{"__SWIG_1"}, static_cast<int>(type), HandleOf(name)) {
     PendingError::ThrowIfAny();
 }
 
@@ -63,23 +63,25 @@ GameConfigEvent::GameConfigEvent(const String& gameStartEventGameVersion,
                                  const Vector_EventTypeInfo& eventTypesForSaveGame,
                                  const String& gameStartEventCustomData, const String& secretKey,
                                  unsigned saveGameMaxSize, const String& gameSku)
-    : Proxy("__SWIG_0", HandleOf(gameStartEventGameVersion), HandleOf(eventTypesForSaveGame),
+    : Proxy(Construct{"__SWIG_0"}, HandleOf(gameStartEventGameVersion), HandleOf(eventTypesForSaveGame),
             HandleOf(gameStartEventCustomData), HandleOf(secretKey), saveGameMaxSize, HandleOf(gameSku)) {
     PendingError::ThrowIfAny();
 }
 
 GameConfig::GameConfig(const ApplicationId& applicationId, const String& applicationBuildId,
                        const GameConfigEvent& gameConfigEvent)
-    : Proxy("__SWIG_2", HandleOf(applicationId), HandleOf(applicationBuildId), HandleOf(gameConfigEvent)) {
+    : Proxy(Construct{"__SWIG_2"}, HandleOf(applicationId), HandleOf(applicationBuildId), HandleOf(gameConfigEvent)) {
     PendingError::ThrowIfAny();
 }
 
 EventInfoCustom::EventInfoCustom(const String& name, const String& customDataJson)
-    : Proxy("__SWIG_0", HandleOf(name), HandleOf(customDataJson)) {
+    : Proxy(Construct{"__SWIG_0"}, HandleOf(name), HandleOf(customDataJson)) {
     PendingError::ThrowIfAny();
 }
 
-EventInfoCustom::EventInfoCustom(const String& name) : Proxy("__SWIG_1", HandleOf(name)) { PendingError::ThrowIfAny(); }
+EventInfoCustom::EventInfoCustom(const String& name) : Proxy(Construct{"__SWIG_1"}, HandleOf(name)) {
+    PendingError::ThrowIfAny();
+}
 
 PushEventResult EventClient::pushEvent(const EventInfoBase& gameEvent) {
     return static_cast<PushEventResult>(Checked(Invoke<int>("pushEvent", HandleOf(gameEvent))));
@@ -90,7 +92,7 @@ std::unique_ptr<AsyncResult_String> EventClient::popUnsentEvents(const String& p
 }
 
 EventsParams::EventsParams(const String& playerStartEventCustomData, const String& previousEventSessions)
-    : Proxy("__SWIG_0", HandleOf(playerStartEventCustomData), HandleOf(previousEventSessions)) {
+    : Proxy(Construct{"__SWIG_0"}, HandleOf(playerStartEventCustomData), HandleOf(previousEventSessions)) {
     PendingError::ThrowIfAny();
 }
 

@@ -52,8 +52,8 @@ using RefCountedObject = Proxy<"RefCountedObject">;
 class String : public Proxy<"String", RootObject> {
 public:
     using Proxy::Proxy;
-    String() : Proxy("__SWIG_0") {}
-    String(const std::string& textUTF8) : Proxy("__SWIG_1", textUTF8.c_str()) {}
+    String() : Proxy(Construct{"__SWIG_0"}) {}
+    String(const std::string& textUTF8) : Proxy(Construct{"__SWIG_1"}, textUTF8.c_str()) {}
 
     std::string getUtf8() const { return InvokeForText("getUtf8"); }
 
@@ -74,7 +74,7 @@ public:
 
 class ApplicationId : public Proxy<"ApplicationId", Guid> {
 public:
-    explicit ApplicationId(const std::string& guidText) : Proxy("__SWIG_2", guidText.c_str()) {}
+    explicit ApplicationId(const std::string& guidText) : Proxy(Construct{"__SWIG_2"}, guidText.c_str()) {}
 };
 
 using ProfileId = Proxy<"ProfileId", Guid>;
@@ -146,7 +146,7 @@ public:
 
 class Vector_EventTypeInfo : public Proxy<"Vector_EventTypeInfo", std_vector_EventTypeInfo> {
 public:
-    Vector_EventTypeInfo() : Proxy("__SWIG_0") {}
+    Vector_EventTypeInfo() : Proxy(Construct{"__SWIG_0"}) {}
 };
 
 class GameConfigEvent : public Proxy<"GameConfigEvent", RootObject> {
@@ -187,7 +187,7 @@ using PlayerCredentials = Proxy<"PlayerCredentials", PlayerCredentialsBase>;
 
 class PlayerCredentialsSilent : public Proxy<"PlayerCredentialsSilent", PlayerCredentials> {
 public:
-    PlayerCredentialsSilent() : Proxy("") {}
+    PlayerCredentialsSilent() : Proxy(Construct{}) {}
 };
 
 class EventsParams : public Proxy<"EventsParams", RootObject> {
@@ -211,7 +211,7 @@ public:
 
 class Facade : public Proxy<"Facade", RootObject> {
 public:
-    Facade() : Proxy("") {}
+    Facade() : Proxy(Construct{}) {}
 
     std::unique_ptr<AsyncResult_Empty> createSession(const PlayerCredentialsBase& credentials,
                                                      const EventsParams& eventsParams);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# lifecycle.sh BUILD_FOLDER: several runs of the real game on one data folder, and the files that they leave.
+set -euo pipefail
+build=$(readlink -f "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+trap 'echo "failed at line $LINENO"; cat "$scratch/log"' ERR
+cd "$scratch"
+
+# play SCRIPT [OPTION...]
+play() { printf '%b' "$1" | "$build/playtest" --data-dir data --now 1800000000 "${@:2}" - 2>>log; }
+# has COUNT WORDS FILE
+has() { [[ $(grep -cF -- "$2" "data/$3" || true) == "$1" ]]; }
+
+# A first run, and a second.
+play 'until scene SC_Map_Tutorial1\nwait 2'
+[[ $(wc -l <data/SaveData.sav) == 22 ]]
+play 'wait 2'
+has 2 '"mobile.start"' analytics/telemetry.jsonl
+has 4 '"game.load.funnel"' analytics/telemetry.jsonl
+has 1 '"player.info"' analytics/telemetry.jsonl
+has 2 '"app_closed"' analytics/telemetry.jsonl
+has 1 '"player_info"' analytics/app.jsonl
+has 2 '"af_app_launch"' analytics/attribution.jsonl
+
+# Going to the background leaves reminders, and coming back takes them away.
+printf 'live_ops_game_modes:-1@1@1800000300\ndouble_trophy_timestamp:1800000100\n' >>data/SaveData.sav
+play 'wait 2\npause'
+has 1 'NEW GAME MODE' notifications.jsonl
+has 1 'DOUBLE TROPHIES' notifications.jsonl
+play 'wait 2\npause\nresume'
+[[ ! -e data/notifications.jsonl ]]
+has 2 '"no_activity"' analytics/telemetry.jsonl
+
+# Offline, the services that need the network hear nothing.
+before=$(cat data/analytics/{telemetry,attribution}.jsonl)
+play 'until scene SC_Map_Tutorial1\nwait 2' --offline
+[[ $(cat data/analytics/{telemetry,attribution}.jsonl) == "$before" ]]
+
+# A copy of the program has no online-services library beside it.
+cp "$build/playtest" .
+rm -r data log
+build=$scratch play 'until scene SC_Map_Tutorial1\nwait 2'
+[[ $(grep -c libtozuservices log) == 1 && -s data/SaveData.sav ]]
