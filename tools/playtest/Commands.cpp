@@ -10,11 +10,13 @@
 #include "app/FlowManager.h"
 #include "app/Launch.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Enum.h"
 #include "engine/input/DesktopInput.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenSize.h"
 #include "engine/scene/Scene.h"
+#include "match/GameManager.h"
 
 namespace smudgery {
 namespace {
@@ -51,6 +53,15 @@ Condition SceneIsOpen(Words& words) {
             [name] { return Scene::Name() == name && FlowManager::Instance().IsIdle(); }};
 }
 
+Condition MatchIsIn(Words& words) {
+    const std::string name = words.Take("STATE");
+    const auto state = ParseEnum<GameManager::State>(name);
+    if (!state)
+        throw std::invalid_argument("unknown state '" + name + "'; there are CHAR_SELECTION, PLAYING, GAME_OVER");
+    return {"the match is in " + name,
+            [state] { return GameManager::instance && GameManager::instance->m_state == state; }};
+}
+
 Condition ControlIsReady(Words& words) {
     const std::string name = words.Take("NAME");
     return {"the control '" + name + "' can be tapped", [name] { return ScreenView().CanUse(name); }};
@@ -70,10 +81,8 @@ Condition SoundWasPlayed(Words& words) {
 
 Condition ReadCondition(Words& words) {
     static const Readers<Condition> kConditions = {
-        {"scene", SceneIsOpen},
-        {"control", ControlIsReady},
-        {"text", TextShows},
-        {"sound", SoundWasPlayed},
+        {"scene", SceneIsOpen}, {"state", MatchIsIn},      {"control", ControlIsReady},
+        {"text", TextShows},    {"sound", SoundWasPlayed},
     };
     const bool negated = words.TakeIf("no");
     const Condition condition = ReadOneOf(kConditions, "condition", words);

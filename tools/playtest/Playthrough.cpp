@@ -12,6 +12,7 @@ void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (Engine::QuitRequested()) throw std::runtime_error("the game was asked to quit");
         m_engine.RunFrame(1.0f / kFramesPerSecond);
+        match.Watch();
         m_afterFrame();
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Hands.h"
+#include "MatchWatcher.h"
 #include "engine/core/Engine.h"
 
 namespace smudgery {
@@ -23,6 +24,7 @@ public:
     void RunUntil(const std::string& claim, const std::function<bool()>& holds);
 
     Hands hands{*this};
+    MatchWatcher match;
 
 private:
     Engine m_engine;
