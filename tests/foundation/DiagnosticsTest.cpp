@@ -1,13 +1,19 @@
 #include "engine/core/Time.h"
+#include "engine/ui/UiTest.h"
 #include "foundation/debug/FPSCounter.h"
 #include "foundation/debug/KIVOLogger.h"
 #include "foundation/debug/SimpleConsole.h"
-#include "support/EngineTest.h"
 
 namespace smudgery {
 namespace {
 
-using DiagnosticsTest = EngineTest;
+using DiagnosticsTest = UiTest;
+using testing::EndsWith;
+using testing::StartsWith;
+
+struct ConsoleHost : Component {
+    void OnFrame() override { SimpleConsole::Instance().OnGUI(0); }
+};
 
 struct Client {
     static void Connect(int /*port*/) { KIVO::KIVOLogger::LogError("Net", "lost"); }
@@ -21,14 +27,35 @@ TEST_F(DiagnosticsTest, OnlyErrorsNameTheirCaller) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre("[W] slow"));
 }
 
-TEST_F(DiagnosticsTest, TheConsoleWrapsAndFollowsTheNewestLines) {
+TEST_F(DiagnosticsTest, TheConsoleScrollsFiltersAndClears) {
     SimpleConsole& console = SimpleConsole::Instance();
+    const auto shownAfterTap = [&](Vec2 point) {
+        Tap(point);
+        RunFrames(2);
+        return console.ShownText();
+    };
+    const auto shownAfterKey = [&](Key key) {
+        for (const Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
+            Post({.kind = kind, .key = key});
+            RunFrames(2);
+        }
+        return console.ShownText();
+    };
     console.debugActive = true;
+    SceneObject::Create("Console").Add<ConsoleHost>();
     for (int i = 0; i < 100; ++i) console.Log(fmt::format("line {}", i));
     KIVO::KIVOLogger::LogInfo("Net", "[Net] two\nlines");
-    console.OnGUI(100);
-    EXPECT_THAT(console.ShownText(), testing::EndsWith("line 99\n[Net] two\nlines\n"));
-    EXPECT_THAT(console.ShownText(), Not(testing::HasSubstr("line 50")));
+    RunFrames();
+    EXPECT_THAT(console.ShownText(), EndsWith("line 99\n[Net] two\nlines\n"));
+
+    EXPECT_THAT(shownAfterKey(Key::Up), EndsWith("[Net] two\n"));
+    EXPECT_THAT(shownAfterTap({1820, 1040}), StartsWith("line 0\n"));  // TOP
+    EXPECT_THAT(shownAfterKey(Key::Down), StartsWith("line 1\n"));
+    EXPECT_THAT(shownAfterTap({1820, 40}), EndsWith("lines\n"));  // BOTTOM
+    shownAfterTap({1300, 1040});                                  // CHANNELS
+    EXPECT_EQ(shownAfterTap({1500, 950}), "[Net] two\nlines\n");
+    EXPECT_NE(shownAfterKey(Key::Delete), "");
+    EXPECT_EQ(shownAfterKey(Key::Delete), "");
 }
 
 TEST_F(DiagnosticsTest, TheFrameCounterAveragesOverItsRing) {
