@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # lifecycle.sh BUILD_FOLDER: several runs of the real game on one data folder, and the files that they leave.
-set -euo pipefail
+set -Eeuo pipefail
 build=$(readlink -f "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
