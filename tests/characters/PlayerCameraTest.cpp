@@ -1,0 +1,60 @@
+#include "characters/CharacterTest.h"
+#include "characters/PlayerCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace smudgery {
+namespace {
+
+class PlayerCameraTest : public CharacterTest {
+protected:
+    /// The ground under a point of the screen, given in shares of its size.
+    static Vec3 GroundAt(Vec2 share) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(share * Vec2(Screen::Size()));
+        return ray.At(-ray.origin.y / ray.direction.y);
+    }
+    void Follow(const Vec3& position) {
+        Match().m_player->Object().SetPosition(position);
+        RunFrames(2);
+    }
+
+    PlayerCamera& m_camera = *Scene::FindFirst<PlayerCamera>();
+};
+
+TEST_F(PlayerCameraTest, FollowsButKeepsTheLevelInView) {
+    Follow({2, 0, -1});
+    EXPECT_THAT(GroundAt({0.5f, 0.5f}), IsNear(Vec3(2, 0, -1), 0.05f));
+    EXPECT_NEAR(GroundAt({1, 0.5f}).x - GroundAt({0, 0.5f}).x, 24, 0.5f);
+
+    Follow({-15, 0, -11});
+    EXPECT_NEAR(GroundAt({0.5f, 0}).z, -12, 0.05f);
+    EXPECT_NEAR(GroundAt({0, 0.5f}).x, -16, 1.5f);
+
+    // Upright it sees deeper than the level is, so it stays in the middle.
+    Screen::SetSize({720, 1280});
+    RunFrames();
+    EXPECT_NEAR(GroundAt({0.5f, 0}).z, -GroundAt({0.5f, 1}).z, 0.05f);
+}
+
+TEST_F(PlayerCameraTest, ShakesForNearExplosionsAndForBadNewsAboutTrees) {
+    Follow({});
+    m_camera.Explosion({12, 0, 0}, 3, 1, 1);
+    EXPECT_EQ(m_camera.shakeTimer, 0);
+    m_camera.Shake(2);
+    m_camera.Explosion({9, 0, 0}, 3, 1, 1);
+    EXPECT_EQ(m_camera.shakeTimer, 0.25f);
+
+    using enum BroadcastEventType;
+    for (const BroadcastEventType type : {TREE_CONQUERED, TREE_HIT, TREE_CUT}) {
+        for (const int team : {0, 1}) {
+            m_camera.shakeTimer = 0;
+            TreeEvent event;
+            event.m_teamId = team;
+            m_camera.OnBroadcastSignal(type, event);
+            EXPECT_EQ(m_camera.shakeTimer > 0, (type == TREE_CONQUERED) == (team == 1));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace smudgery
