@@ -267,6 +267,7 @@ private:
     void StandOn(Collider& ground);
     void StepOff(const Collider& ground);
     void Touch(const Collider& other);
+    bool Breaks(const SceneObject& obstacle) const;
     void UpdateInvincibility();
     void ShowStun(bool stunned);
     static Routine Respawn(Ref<Player> player);

@@ -35,7 +35,11 @@ void Player::OnContactBegin(const Contact& contact) {
     }
     SceneObject& other = contact.other.Object();
     if (other.HasTag("Player")) Touch(contact.other);
-    if (other.HasTag("Wall") && (m_pushEnabled || m_jumpingEnabled)) other.SetActive(false);
+    if (Breaks(other)) other.SetActive(false);
+}
+
+bool Player::Breaks(const SceneObject& obstacle) const {
+    return obstacle.HasTag("Wall") && (m_pushEnabled || m_jumpingEnabled);
 }
 
 void Player::OnContactStay(const Contact& contact) {

@@ -146,9 +146,9 @@ void Player::SlideAlongWalls() {
     const Ray ahead{GetPosition() + kUp * kProbeHeight, wantedDirection};
     const float reach = Length(m_horizontalSpeed) * Time::Delta() * kProbeFrames;
     const LayerMask walls = LayerMask::Of({"Wall", "InvisibleWall", "Tree"});
-    if (const auto hit = Physics::SphereCast(ahead, kProbeRadius, reach, walls, Triggers::Ignore)) {
-        SlideSpeed(hit->normal, m_slopedSpeed);
-    }
+    const auto hit = Physics::SphereCast(ahead, kProbeRadius, reach, walls, Triggers::Ignore);
+    // Sliding would turn it away from a wall that it could break before it ever touched it.
+    if (hit && !Breaks(hit->collider->Object())) SlideSpeed(hit->normal, m_slopedSpeed);
 }
 
 void Player::SlideSpeed(const Vec3& normal, Vec3& velocity) {

@@ -54,7 +54,7 @@ void CharacterTest::Throw(Player& player, SKILL_TYPE item, const Vec3& aim) {
 }
 
 Tree& CharacterTest::GrowTree(int team) {
-    const TreeArea& area = Grid().m_treeAreas.front();
+    const TreeArea& area = Grid().m_treeAreas.at(0);
     for (const Vec2i& tile : area.m_list) Grid().PlantPatch(tile, team, -1);
     Grid().CheckTreeAreas(-1);
     area.m_tree->StopAllRoutines();

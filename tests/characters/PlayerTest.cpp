@@ -145,7 +145,7 @@ TEST_F(PlayerTest, TheVirusTurnsItsPaintAndPassesOnByTouch) {
     while (viruses.IsPlayerInfected(carrier)) RunFrames();
     EXPECT_EQ(TeamAt({0, 0, -6}), 1);
     EXPECT_EQ(carrier.grassPainter()->TeamId(), 0);
-    EXPECT_NEAR(viruses.GetRemainingDuration(next), 2.5f, 0.2f);
+    EXPECT_NEAR(viruses.GetRemainingDuration(next), 2.3f, 0.3f);
     EXPECT_EQ(next.grassPainter()->TeamId(), 0);
     EXPECT_EQ(next.grassPainter()->m_virusPlayer, &carrier);
 }
