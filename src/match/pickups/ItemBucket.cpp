@@ -82,6 +82,7 @@ void ItemBucket::OnTriggerBegin(Collider& other) {
 }
 
 void ItemBucket::CreateGauge() {
+    if (!m_axeUIView) return;
     m_uiView = m_axeUIView->Instantiate(GameUI::instance->m_ingameAnchor);
     Follow3DUI& follower = *m_uiView->Get<Follow3DUI>();
     follower.m_followTransform = Object();
