@@ -160,6 +160,8 @@ TEST_F(ProjectileTest, TheSheepGrazesThenChargesAndBursts) {
     RunSeconds(0.8f);
     EXPECT_THAT(sheep->Object().Position(), IsNear(Vec3(5.6f, 0, -4), 1));
 
+    EXPECT_EQ(TeamAt({2.5f, 0, -4}), -1) << "it paints nothing in the air";
+
     RunSeconds(3);
     EXPECT_EQ(TeamAt({6, 0, 3}), 0);
     for (int frame = 0; sheep && frame < 90; ++frame) RunFrames();
