@@ -11,7 +11,6 @@
 #include "frontend/hud/messages/EliminatedMessage.h"
 #include "frontend/hud/messages/TreeMessage.h"
 #include "match/GameManager.h"
-#include "profile/colors/ColorScheme.h"
 
 namespace smudgery {
 
@@ -98,7 +97,5 @@ void GameUI::SwitchTimer(bool large) {
 }
 
 void GameUI::PlayAtUser(const std::string& sound) const { Audio::Play(sound, m_gameManager->m_player->GetPosition()); }
-
-Color GameUI::ColorOf(int teamId) const { return m_gameManager->GetTeamColorScheme(teamId).uiColor; }
 
 }  // namespace smudgery

@@ -75,7 +75,6 @@ private:
     void ShowClock(int seconds);
     void SwitchTimer(bool large);
     void PlayAtUser(const std::string& sound) const;
-    Color ColorOf(int teamId) const;
 
     void CreateBoostWidgets();
 

@@ -2,6 +2,7 @@
 #include "characters/Player.h"
 #include "engine/ui/Text.h"
 #include "foundation/Pool.h"
+#include "frontend/TeamColors.h"
 #include "frontend/hud/GameUI.h"
 #include "frontend/hud/PlayerIngameUI.h"
 #include "frontend/hud/messages/EliminatedMessage.h"
@@ -31,7 +32,7 @@ void GameUI::ShowTreeMessage(const std::string& text, const Color& color, TREE_S
 }
 
 void GameUI::ShowEliminatedMessage(const std::string& text, const Player& player) {
-    m_eliminatedMessage->SetUpMessage(text, ColorOf(player.TeamId()), player);
+    m_eliminatedMessage->SetUpMessage(text, UiColorOf(player.TeamId()), player);
     m_eliminatedMessage->Object().SetActive(true);
     m_treeMessage->Object().SetActive(false);
 }
@@ -55,7 +56,7 @@ void GameUI::OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEven
 }
 
 void GameUI::AnnounceConquest(const TreeEvent& event) {
-    ShowTreeMessage(ConquerorName(event.m_teamId) + "CONQUERED A TOWER", ColorOf(event.m_teamId),
+    ShowTreeMessage(ConquerorName(event.m_teamId) + "CONQUERED A TOWER", UiColorOf(event.m_teamId),
                     event.m_tree->SkillType());
     PlayAtUser(event.m_teamId == m_teamId ? "tree_grow" : "tree_grow_enemy");
 }
@@ -76,7 +77,7 @@ void GameUI::AnnounceCut(const TreeEvent& event) {
         const int feller = event.m_teamId == 0 ? 1 : 0;
         text = ConquerorName(feller) + "DESTROYED A TOWER";
     }
-    ShowTreeMessage(text, ColorOf(event.m_teamId), event.m_tree->SkillType());
+    ShowTreeMessage(text, UiColorOf(event.m_teamId), event.m_tree->SkillType());
     PlayAtUser("tree_lose");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "frontend/TeamColors.h"
 #include "frontend/hud/GameUI.h"
 #include "match/GameManager.h"
 #include "match/modes/TicTacToeController.h"
@@ -21,7 +22,7 @@ void GameUI::CelebrateTicTacToe() {
     ShowResultBanner("TIC TAC TOE");
     m_resultRoot->Get<RectTransform>()->SetAnchoredPosition(kBannerPosition);
     if (trees.empty()) return;
-    m_resultText->SetColor(ColorOf(trees.front()->TeamId()));
+    m_resultText->SetColor(UiColorOf(trees.front()->TeamId()));
     StartRoutine(UpdateTicTacToeCurtain());
     StartRoutine(TicTacToeMarks(trees, board.m_size));
 }

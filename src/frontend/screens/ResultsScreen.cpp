@@ -1,0 +1,126 @@
+#include "frontend/screens/ResultsScreen.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/assets/Schema.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "foundation/text/StringUtils.h"
+#include "frontend/screens/ScreenResultsButtons.h"
+#include "match/GameManager.h"
+#include "match/cameras/CameraManager.h"
+#include "profile/ProfileManager.h"
+
+namespace smudgery {
+
+static constexpr float kTrophyCountSeconds = 1;
+
+void ResultsScreen::Describe(Schema<ResultsScreen>& schema) {
+    schema.Field("m_growTime", &ResultsScreen::m_growTime)
+        .Field("m_stopTime", &ResultsScreen::m_stopTime)
+        .Field("m_finalTime", &ResultsScreen::m_finalTime)
+        .Field("m_buttons", &ResultsScreen::m_buttons)
+        .Action("OnPlayButtonPressed", &ResultsScreen::OnPlayButtonPressed)
+        .Action("OnMainMenuButtonPressed", &ResultsScreen::OnMainMenuButtonPressed)
+        .Action("OnNextButtonPressed", &ResultsScreen::OnNextButtonPressed)
+        .Action("OnDoubleTrophyButtonPressed", &ResultsScreen::OnDoubleTrophyButtonPressed);
+}
+
+std::string ResultsScreen::PercentText(float share) {
+    return StringUtils::FormatNumber(RoundToInt(share * 1000) / 10.0, 1) + "%";
+}
+
+void ResultsScreen::OnFirstFrame() {
+    m_gameResult = GameManager::instance->gameResult();
+    SetUp();
+    CameraManager::instance->EnableLoadingCamera();
+}
+
+void ResultsScreen::OnFrame() {
+    if (m_state == State::GROWING) {
+        const float progress = Advance(m_growTime);
+        ShowGrowth(progress);
+        if (progress == 1) StartRoutine(TellResultLater());
+    } else if (m_state == State::RESULTS) {
+        const float progress = Advance(m_finalTime);
+        ShowFinalGrowth(progress);
+        if (progress == 1) Finish();
+    }
+}
+
+float ResultsScreen::Advance(float duration) {
+    m_timer += Time::Delta();
+    return m_timer >= duration ? 1 : m_timer / duration;
+}
+
+Routine ResultsScreen::TellResultLater() {
+    m_state = State::STOPPED;
+    co_await Seconds{m_stopTime};
+    m_state = State::RESULTS;
+    m_timer = 0;
+    PlayResultMusic();
+}
+
+void ResultsScreen::PlayResultMusic() const {
+    Audio::PlayMusic(m_gameResult == GameResult::WIN ? "game_win" : "game_lose");
+}
+
+void ResultsScreen::Finish() {
+    m_state = State::DONE;
+    ShowOutcome();
+    m_buttons->ShowButtons();
+}
+
+void ResultsScreen::RecordBestScore(float share) {
+    PlayerProfile& profile = ProfileManager::Profile();
+    const float percent = share * 100;
+    if (GameManager::instance->m_isTutorialScene || percent <= profile.m_bestScore) return;
+    profile.SetBestScore(percent);
+    ProfileManager::Instance().SaveProfile();
+}
+
+void ResultsScreen::Flourish(Text& text) {
+    text.Object().SetActive(true);
+    text.Get<Animation>()->Play();
+}
+
+void ResultsScreen::AddTrophies() {
+    if (GameManager::instance->m_isTutorialScene || std::exchange(m_trophiesAdded, true)) return;
+    ProfileManager::Profile().AddTotalTrophies(EarnedTrophies());
+}
+
+void ResultsScreen::OnPlayButtonPressed() {
+    AddTrophies();
+    m_buttons->OnPlayButtonPressed();
+}
+
+void ResultsScreen::OnMainMenuButtonPressed() {
+    AddTrophies();
+    m_buttons->OnMainMenuButtonPressed();
+}
+
+void ResultsScreen::OnNextButtonPressed() {
+    AddTrophies();
+    m_buttons->OnNextButtonPressed();
+}
+
+void ResultsScreen::OnDoubleTrophyButtonPressed() {
+    // Once the trophies are added, a claim would start the cool-down and earn nothing.
+    if (m_trophiesAdded || std::exchange(m_doubled, true)) return;
+    const int multiplier = GameManager::instance->m_doubleTrophyMultiplier;
+    Audio::Play("unlock");
+    StartRoutine(CountTrophiesUp(std::exchange(m_trophies, m_trophies * multiplier)));
+    Flourish(TrophyLabel());
+    ProfileManager::Profile().StartDoubleTrophy();
+    CelebrateDoubling(multiplier);
+}
+
+Routine ResultsScreen::CountTrophiesUp(int from) {
+    for (float elapsed = 0; elapsed <= kTrophyCountSeconds; elapsed += Time::Delta()) {
+        TrophyLabel().SetText(TrophiesText(from + TruncateToInt(elapsed / kTrophyCountSeconds * (m_trophies - from))));
+        co_await NextFrame{};
+    }
+    TrophyLabel().SetText(TrophiesText(m_trophies));
+}
+
+}  // namespace smudgery
