@@ -40,6 +40,7 @@ void ScreenLoading::Describe(Schema<ScreenLoading>& schema) {
         .Field("m_playersFinalDelay", &ScreenLoading::m_playersFinalDelay)
         .Field("m_gameModes", &ScreenLoading::m_gameModes)
         .Field("m_vs", &ScreenLoading::m_vs)
+        .Field("m_card", &ScreenLoading::m_card)
         .Action("StartLoading", &ScreenLoading::StartLoading);
 }
 
@@ -53,6 +54,7 @@ void ScreenLoading::OnFirstFrame() {
     m_tipText->SetText(m_tipsConfig->GetTip(mode));
     StartRoutine(StartDelayed());
     m_gameModes.at(static_cast<size_t>(mode))->SetActive(true);
+    if (ScreenTutorial::IsDue(mode)) m_card->Instantiate(Object());
 }
 
 Routine ScreenLoading::StartDelayed() {

@@ -43,6 +43,8 @@ private:
     /// Banners, by mode.
     std::vector<Ref<SceneObject>> m_gameModes;
     Ref<Image> m_vs;
+    /// The template of the map's tutorial card.
+    Ref<SceneObject> m_card;
 
     /// The slots of the line-up.
     TeamPlayer::List m_players;

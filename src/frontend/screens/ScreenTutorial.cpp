@@ -2,6 +2,7 @@
 
 #include "app/FlowManager.h"
 #include "engine/assets/Schema.h"
+#include "frontend/screens/ScreenLoading.h"
 #include "match/GameManager.h"
 #include "profile/ProfileManager.h"
 
@@ -51,6 +52,7 @@ void ScreenTutorial::SetInfoConfig() {
 
 void ScreenTutorial::OnButtonPlayPressed() {
     ProfileManager::Profile().AddSeenTutorial(m_gameMode);
+    if (const Ref<ScreenLoading> loading = Object().GetInParents<ScreenLoading>()) loading->StartLoading();
     Object().SetActive(false);
 }
 

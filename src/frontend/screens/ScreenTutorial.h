@@ -17,7 +17,7 @@ public:
     void SetInfoConfig();
 
     void OnButtonGotItPressed() { Object().SetActive(false); }
-    /// In a match, the control that calls this must also start the loading screen.
+    /// Also starts the loading screen that the card lies on.
     void OnButtonPlayPressed();
     void OnButtonBackPressed();
 
