@@ -69,13 +69,15 @@ void PlayerInputController::LetGo() {
 }
 
 InputDevice& PlayerInputController::ChooseDevice() const {
+    // Among several players an unplugged controller keeps its place, or the next one would change characters.
+    const bool shared = GameManager::instance->m_localMultiplayer;
     int controllers = 0;
     for (InputDevice* device : Input::Devices()) {
-        if (device->attached && device->kind == InputDevice::Kind::Controller && controllers++ == m_inputIndex) {
-            return *device;
-        }
+        if (device->kind != InputDevice::Kind::Controller || !(device->attached || shared)) continue;
+        if (controllers++ == m_inputIndex && device->attached) return *device;
     }
-    return m_inputIndex <= 0 ? Input::ActiveDevice() : Input::NullDevice();
+    if (m_inputIndex > 0) return Input::NullDevice();
+    return shared ? Input::TouchDevice() : Input::ActiveDevice();
 }
 
 void PlayerInputController::SwitchDevice(const InputDevice& device) {
@@ -86,7 +88,8 @@ void PlayerInputController::SwitchDevice(const InputDevice& device) {
 }
 
 void PlayerInputController::ReadController(const InputDevice& device) {
-    if (GameManager::instance->m_localMultiplayer) {
+    // The touch controls are the first player's, who may need them while the others have controllers.
+    if (GameManager::instance->m_localMultiplayer && m_inputIndex <= 0) {
         TouchControls::SetOn(false);
     } else if (m_touchMoveStick) {
         m_touchMoveStick->SetEnabled(false);
