@@ -49,7 +49,9 @@ objects:
     }
 
     static auto About(float area) { return FloatNear(area, 0.5f); }
-    static Vec4 MaskAt(float x, float z) { return SplatManager::Instance->GetMaskOnUVCoordinate(Vec2(x, z) / 16.0f + 0.5f); }
+    static Vec4 MaskAt(float x, float z) {
+        return SplatManager::Instance->GetMaskOnUVCoordinate(Vec2(x, z) / 16.0f + 0.5f);
+    }
     static SplatManagerSystem& Splats() { return SplatManagerSystem::instance(); }
 };
 
