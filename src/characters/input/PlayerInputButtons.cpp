@@ -38,6 +38,7 @@ void PlayerInputController::ShowSkill() {
     m_touchSkillButton->Object().SetActive(shown);
     if (!shown) return;
     m_touchSkillButton->button.SetSprite(skill->IsAvailable() ? skill->m_sprite : skill->m_spriteLoading);
+    if (m_skillReadyMark) m_skillReadyMark->SetActive(skill->IsAvailable());
     if (!m_skillButtonMask) m_skillButtonMask = GenerateSpriteMask(*m_touchSkillButton->button.image);
     UpdateSkillButtonMask(*skill, *m_skillButtonMask);
     // The button moves when the screen turns.
@@ -57,6 +58,7 @@ void PlayerInputController::LocateSkillButton() {
 Image& PlayerInputController::GenerateSpriteMask(const Image& image) const {
     SceneObject& object = SceneObject::Create("Mask", image.Object());
     object.SetLayer(image.Object().Layer());
+    object.SetLocalScale(Vec3(m_maskScale));
     Image& mask = object.Add<Image>();
     mask.SetSprite(m_mask);
     mask.SetColor(m_maskColor);

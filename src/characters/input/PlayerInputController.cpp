@@ -26,7 +26,9 @@ void PlayerInputController::Describe(Schema<PlayerInputController>& schema) {
         .Field("m_aimRingSprite", &PlayerInputController::m_aimRingSprite)
         .Field("m_questionItem", &PlayerInputController::m_questionItem)
         .Field("m_mask", &PlayerInputController::m_mask)
-        .Field("m_maskColor", &PlayerInputController::m_maskColor);
+        .Field("m_maskColor", &PlayerInputController::m_maskColor)
+        .Field("m_maskScale", &PlayerInputController::m_maskScale)
+        .Field("m_skillReadyMark", &PlayerInputController::m_skillReadyMark);
 }
 
 void PlayerInputController::SomeInputDone() {

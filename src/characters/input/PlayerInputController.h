@@ -72,6 +72,10 @@ private:
     /// The picture of a recharge overlay; a plain disc without one.
     Sprite m_mask;
     Color m_maskColor{1, 0.92f, 0.016f, 1};
+    /// The overlay's size as a multiple of the image it lies over.
+    float m_maskScale = 1;
+    /// Lights the skill button up while the skill can be used.
+    Ref<SceneObject> m_skillReadyMark;
     /// The longest hold of the aim stick that counts as a tap.
     float tapTime = 0.25f;
 

@@ -1,16 +1,22 @@
 #include "frontend/hud/BoostUI.h"
 
 #include "engine/assets/Schema.h"
+#include "engine/ui/Text.h"
 #include "match/boosts/Boost.h"
 
 namespace smudgery {
 
 static const Registration<BoostUI> registration;
 
-void BoostUI::Describe(Schema<BoostUI>& schema) { schema.Field("m_icons", &BoostUI::m_icons); }
+void BoostUI::Describe(Schema<BoostUI>& schema) {
+    schema.Field("m_icons", &BoostUI::m_icons).Field("m_caption", &BoostUI::m_caption);
+}
 
 void BoostUI::SetUpIcon() {
     for (int i = 0; i < std::ssize(m_icons); ++i) m_icons[i]->SetActive(m_boost && m_boost->m_optionIndex == i);
+    m_caption->SetText(m_boost ? m_boost->GetName() : "");
 }
+
+void BoostUI::HideCaption() { m_caption->Object().SetActive(false); }
 
 }  // namespace smudgery

@@ -48,6 +48,7 @@ void GameUI::CreateBoostWidgets() {
     for (size_t i = 0; i < GrassManager::instance->m_treeAreas.size(); ++i) {
         const RectTransform& icon = AddIcon(*m_boostPrefab, *m_boostInfoAnchor, shift);
         icon.Object().SetLocalScale(kInfoScale);
+        icon.Get<BoostUI>()->HideCaption();
         shift.y -= icon.height();
     }
     UpdateBoostsInfo({});

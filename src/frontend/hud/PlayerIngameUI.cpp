@@ -134,7 +134,8 @@ void PlayerIngameUI::ShowWarning() {
     m_warningSignal->SetActive(nextToGo && secondsLeft < m_warningCountdown);
     if (!m_warningSignal->IsActiveSelf()) return;
     const float blinkSpeed = Lerp(m_maxBlinkSpeed, m_minBlinkSpeed, ShareOf(secondsLeft, m_warningCountdown));
-    m_warningImage->SetColor(kWhite.WithAlpha(Wave(Time::Now() * blinkSpeed)));
+    m_blinkPhase += blinkSpeed * Time::Delta();
+    m_warningImage->SetColor(kWhite.WithAlpha(Wave(m_blinkPhase)));
 }
 
 }  // namespace smudgery

@@ -74,6 +74,8 @@ private:
     float m_warningCountdown = 0;
     float m_minBlinkSpeed = 2;
     float m_maxBlinkSpeed = 10;
+    /// Summed frame by frame: the clock times a changing speed would flicker the faster the longer the game has run.
+    float m_blinkPhase = 0;
 };
 
 }  // namespace smudgery
