@@ -1,0 +1,242 @@
+#include <fmt/format.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Service.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/GameObjectExt.h"
+#include "frontend/hud/BattleRoyaleLeaderboard.h"
+#include "frontend/hud/BoostUI.h"
+#include "frontend/hud/GameUI.h"
+#include "frontend/hud/PlayerIngameUI.h"
+#include "match/boosts/BoostManager.h"
+#include "match/modes/BattleRoyaleController.h"
+#include "profile/colors/ColorScheme.h"
+#include "support/MatchTest.h"
+
+namespace smudgery {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class HudTest : public MatchTest {
+protected:
+    using Lines = std::vector<std::string>;
+
+    /// The texts that show on this part of the HUD.
+    static Lines TextsOf(const SceneObject& part) {
+        Lines lines;
+        for (const Ref<Text>& label : part.GetAllInChildren<Text>(Search::All)) {
+            if (label->Object().IsActive()) lines.push_back(label->text());
+        }
+        return lines;
+    }
+    static SceneObject& Piece(const std::string& name) {
+        return *GameObjectExt::FindObjectRecursive(GameUI::instance->Object(), name);
+    }
+    static Lines TextsOf(const std::string& name) { return TextsOf(Piece(name)); }
+    static SceneObject& OverlayPiece(const Player& player, const std::string& name) {
+        return *player.InGameUI()->Object().FindChild(name);
+    }
+
+    void RunAt(float secondsLeft) {
+        Match().m_gameTimer = secondsLeft;
+        RunFrames();
+    }
+    void Tap(const SceneObject& object) {
+        for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+            Service<InputSystem>().Post({kind, 0, object.Get<RectTransform>()->ScreenRect().Center()});
+            RunFrames();
+        }
+    }
+};
+
+TEST_F(HudTest, TheClockGivesWayToTheCountdownAndThatToTheResult) {
+    StartMatch("TheFort_PaintMode");
+    RunFrames();
+    EXPECT_THAT(TextsOf("Readouts"), ElementsAre("60"));
+    RunAt(9.4f);
+    EXPECT_THAT(TextsOf("Clock"), ElementsAre("10"));
+    RunAt(8.95f);
+    EXPECT_THAT(TextsOf("Clock"), IsEmpty());
+    EXPECT_THAT(TextsOf("FinalSeconds"), ElementsAre("9"));
+
+    Audio::Stop("countdown");
+    RunAt(2.9f);
+    EXPECT_TRUE(Audio::IsPlaying("countdown"));
+    Audio::Stop("countdown");
+    RunFrames(3);
+    EXPECT_FALSE(Audio::IsPlaying("countdown")) << "it starts once";
+
+    RunAt(0.01f);
+    EXPECT_THAT(TextsOf("Readouts"), ElementsAre("MATCH OVER"));
+    RunSeconds(2.1f);
+    EXPECT_THAT(TextsOf("Ingame"), IsEmpty());
+}
+
+TEST_F(HudTest, TowerNewsTakesTurnsAndNamesWhoDidIt) {
+    StartMatch("TheFort_PaintMode");
+    Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);
+    Conquer(1, 1, TREE_SKILL_TYPE::DEFENSE);
+    RunFrames(2);
+    Grid().CleanTree(0, true);
+    Grid().CleanTree(1, true);
+    for (const char* news : {"YOUR TEAM CONQUERED A TOWER", "ORANGE TEAM CONQUERED A TOWER",
+                             "ORANGE TEAM DESTROYED A TOWER", "YOUR TEAM DESTROYED A TOWER"}) {
+        EXPECT_THAT(TextsOf("TreeBanner"), ElementsAre(news));
+        EXPECT_TRUE(Piece("Defense").IsActive() && !Piece("Attack").IsActive());
+        RunSeconds(2.05f);
+    }
+    EXPECT_THAT(TextsOf("TreeBanner"), IsEmpty());
+}
+
+TEST_F(HudTest, ATappedBoostJoinsTheListAndItsLossIsToldInTheFeed) {
+    StartMatch("TheFort_PaintMode");
+    // The second time, the message comes from the pool.
+    for (const int choice : {1, 0}) {
+        Conquer(choice, 0, TREE_SKILL_TYPE::DEFENSE);
+        RunSeconds(1.5f);
+        const auto boost = BoostManager::instance->BatchOf(0).Offer().at(choice);
+        EXPECT_THAT(TextsOf(Piece("Choices").Child(choice)), ElementsAre(boost->GetName()));
+        Tap(Piece("Choices").Child(choice));
+        EXPECT_THAT(BoostManager::instance->BatchOf(0).Applied(), ElementsAre(boost));
+        EXPECT_FALSE(Piece("BoostOffer").IsActive());
+        const auto listed = Piece("BoostList").GetAllInChildren<BoostUI>(Search::Active);
+        ASSERT_THAT(listed, SizeIs(1));
+        EXPECT_EQ(listed[0]->m_boost, boost);
+
+        Grid().CleanTree(choice, true);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(listed[0]->Object().IsActive());
+        ASSERT_THAT(TextsOf("Feed"), ElementsAre("You lost a " + boost->GetName() + " boost"));
+        EXPECT_EQ(Piece("Feed").Child(0).LocalScale(), Vec3(1));
+        RunSeconds(3);
+        EXPECT_THAT(TextsOf("Feed"), IsEmpty());
+    }
+}
+
+TEST_F(HudTest, OnlyTheControlsTakeTouches) {
+    StartMatch("TheFort_BattleRoyale");
+    GameUI::instance->ShowMessage("News", kWhite);
+    GameUI::instance->ShowEliminatedMessage("News", Enemy());
+    Human().EquipPainBucket(1, 1);
+    RunSeconds(0.5f);
+    for (const CanvasItem& item : Service<UiSystem>().Items()) {
+        if (item.touchable && item.stopsTouches) {
+            EXPECT_TRUE(item.object->IsChildOf(ObjectNamed("TouchControls"))) << item.object->Name();
+        }
+    }
+}
+
+TEST_F(HudTest, ABucketsGaugeGoesWithItsCarrierAndWaitsAtTheScreensEdge) {
+    StartMatch("TheFort_Bucket_2vs2");
+    Enemy().EquipPainBucket(3, 12);
+    Enemy().Object().SetPosition(Human().GetPosition() + Vec3(0, 0, 22));
+    RunSeconds(2);
+    const SceneObject& gauge = OverlayPiece(Enemy(), "BucketSignal");
+    ASSERT_TRUE(gauge.IsActive());
+    EXPECT_FALSE(OverlayPiece(Human(), "BucketSignal").IsActive());
+    const float fill = gauge.FindChild("progress")->Get<Image>()->fillAmount();
+    EXPECT_TRUE(fill > 0 && fill <= 0.25f) << fill;
+    EXPECT_NEAR(gauge.Position().y, Screen::Height(), 0.01f);
+    EXPECT_LT(gauge.Up().y, -0.8f) << "its tip points up, out of the screen";
+
+    Enemy().UnequipPaintBucket();
+    EXPECT_FALSE(gauge.IsActive());
+}
+
+TEST_F(HudTest, ATicTacToeLineIsMarkedFromEndToEnd) {
+    StartMatch("TicTacToe");
+    for (const int square : {0, 4, 8}) Conquer(square, 1, TREE_SKILL_TYPE::PAINT);
+    RunSeconds(4);
+    EXPECT_THAT(TextsOf("ResultBanner"), ElementsAre("TIC TAC TOE"));
+    EXPECT_EQ(Piece("ResultBanner").GetInChildren<Text>()->color(), Match().GetTeamColorScheme(1).uiColor);
+    EXPECT_EQ(Piece("Curtain").Get<CanvasGroup>()->alpha(), 1);
+
+    ASSERT_EQ(Piece("Curtain").ChildCount(), 2);
+    const RectTransform& mark = *Piece("Curtain").Child(1).Get<RectTransform>();
+    for (int square = 0; square < 9; ++square) {
+        const Vec2 totem(Camera::Main()->WorldToScreenPoint(TreeAt(square).Object().Position()));
+        EXPECT_EQ(mark.rect().Contains(mark.Object().InverseTransformPoint(Vec3(totem, 0))), square % 4 == 0) << square;
+    }
+}
+
+TEST_F(HudTest, ATicTacToeDrawHasNoCurtain) {
+    StartMatch("TicTacToe");
+    RunAt(0.01f);
+    RunSeconds(4);
+    EXPECT_THAT(TextsOf("ResultBanner"), ElementsAre("DRAW!"));
+    EXPECT_FALSE(Piece("Curtain").IsActive());
+}
+
+class RoyaleHudTest : public HudTest {
+protected:
+    static const std::vector<Ref<Player>>& Alive() { return Match().battleRoyaleController()->alivePlayers(); }
+    static auto Bars() { return Piece("Board").GetAllInChildren<BattleRoyaleLeaderboardBar>(Search::Active); }
+
+    void EndRound() {
+        RunAt(0);
+        RunFrames();
+    }
+};
+
+TEST_F(RoyaleHudTest, TheBoardRanksTheSurvivorsByTheirShare) {
+    StartMatch("TheFort_BattleRoyale");
+    ASSERT_THAT(Bars(), SizeIs(11));
+    const Ref<BattleRoyaleLeaderboardBar> own = Bars().front();
+    const Ref<BattleRoyaleLeaderboardBar> rival = Bars().back();
+    const int rivalTeam = Alive().back()->TeamId();
+    EXPECT_THAT(TextsOf(own->Object()), ElementsAre("1.", "0.00%")) << "nothing is painted yet";
+    EXPECT_TRUE(own->m_outlineImage->Object().IsActive() && !rival->m_outlineImage->Object().IsActive());
+
+    for (const int area : {0, 1, 2, 3}) Conquer(area, area == 0 ? 0 : rivalTeam, TREE_SKILL_TYPE::DEFENSE);
+    RunSeconds(2);
+    const float share = static_cast<float>(TilesOf(rivalTeam)) / Match().m_totalScore;
+    EXPECT_THAT(TextsOf(rival->Object()), ElementsAre("1.", fmt::format("{:.2f}%", share * 100)));
+    EXPECT_EQ(own->m_position->text(), "2.");
+    const Rect first = rival->Get<RectTransform>()->ScreenRect();
+    const Rect second = own->Get<RectTransform>()->ScreenRect();
+    EXPECT_GT(first.Min().y, second.Max().y);
+    EXPECT_GT(first.width, second.width);
+}
+
+TEST_F(RoyaleHudTest, TheLastIsWarnedThenAnnouncedDownToTheDuel) {
+    StartMatch("TheFort_BattleRoyale");
+    Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);
+    RunFrames(5);
+    Player& last = *Alive().back();
+    EXPECT_FALSE(OverlayPiece(last, "Warning").IsActive());
+    RunAt(3);
+    for (const Ref<Player>& player : Alive()) EXPECT_EQ(OverlayPiece(*player, "Warning").IsActive(), player == &last);
+
+    Conquer(1, 0, TREE_SKILL_TYPE::DEFENSE);
+    RunFrames(2);
+    EXPECT_THAT(TextsOf("TreeBanner"), ElementsAre("YOU CONQUERED A TOWER"));
+    EndRound();
+    EXPECT_THAT(TextsOf("EliminatedBanner"), ElementsAre(PlayerIngameUI::NameOf(last) + " got eliminated!"));
+    EXPECT_THAT(Bars(), SizeIs(10));
+    GameUI::instance->ShowTreeMessage("Unseen", kWhite, TREE_SKILL_TYPE::NONE);
+    EXPECT_THAT(TextsOf("TreeBanner"), IsEmpty());
+    RunSeconds(2);
+    GameUI::instance->ShowTreeMessage("Fresh", kWhite, TREE_SKILL_TYPE::NONE);
+    EXPECT_THAT(TextsOf("TreeBanner"), ElementsAre("Fresh")) << "what was pushed aside stays away";
+
+    while (Alive().size() > 2) EndRound();
+    EXPECT_THAT(TextsOf("ResultBanner"), ElementsAre("Face to Face!!"));
+    RunSeconds(2.1f);
+    EXPECT_THAT(TextsOf("ResultBanner"), IsEmpty());
+    EndRound();
+    EXPECT_THAT(TextsOf("Readouts"), Contains("You are the number one!"));
+    EXPECT_THAT(TextsOf("EliminatedBanner"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace smudgery
