@@ -46,7 +46,8 @@ void PlayerCamera::Describe(Schema<PlayerCamera>& schema) {
         .Field("m_treeConqueredShake", &PlayerCamera::m_treeConqueredShake)
         .Field("m_minPosition", &PlayerCamera::m_minPosition)
         .Field("m_maxPosition", &PlayerCamera::m_maxPosition)
-        .Field("m_gameOverAnchor", &PlayerCamera::m_gameOverAnchor);
+        .Field("m_gameOverAnchor", &PlayerCamera::m_gameOverAnchor)
+        .Field("m_portraitEndViewRetreat", &PlayerCamera::m_portraitEndViewRetreat);
 }
 
 void PlayerCamera::OnCreate() {
@@ -121,7 +122,8 @@ Routine PlayerCamera::LeaveForEndView() {
 
 void PlayerCamera::FlyToEndView() {
     const float step = Time::Delta() * kEndViewRate;
-    currentPos = Lerp(currentPos, m_gameOverAnchor->Position(), step);
+    const float retreat = Screen::IsPortrait() ? m_portraitEndViewRetreat : 0;
+    currentPos = Lerp(currentPos, m_gameOverAnchor->Position() - m_gameOverAnchor->Forward() * retreat, step);
     Object().SetPosition(currentPos);
     Object().SetRotation(Lerp(Object().Rotation(), m_gameOverAnchor->Rotation(), step));
 }

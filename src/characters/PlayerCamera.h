@@ -53,6 +53,8 @@ private:
     Ref<SceneObject> m_minPosition;
     Ref<SceneObject> m_maxPosition;
     Ref<SceneObject> m_gameOverAnchor;
+    /// How far behind that anchor a narrow screen needs the camera, to show the board's whole width.
+    float m_portraitEndViewRetreat = 0;
 
     Vec3 currentPos;
     Ref<Player> m_player;

@@ -131,7 +131,7 @@ TEST_F(HudTest, OnlyTheControlsTakeTouches) {
     RunSeconds(0.5f);
     for (const CanvasItem& item : Service<UiSystem>().Items()) {
         if (item.touchable && item.stopsTouches) {
-            EXPECT_TRUE(item.object->IsChildOf(ObjectNamed("TouchControls"))) << item.object->Name();
+            EXPECT_TRUE(item.object->IsWithin(ObjectNamed("TouchControls"))) << item.object->Name();
         }
     }
 }
@@ -154,17 +154,20 @@ TEST_F(HudTest, ABucketsGaugeGoesWithItsCarrierAndWaitsAtTheScreensEdge) {
 }
 
 TEST_F(HudTest, ATicTacToeLineIsMarkedFromEndToEnd) {
+    Screen::SetSize({720, 1280});
     StartMatch("TicTacToe");
-    for (const int square : {0, 4, 8}) Conquer(square, 1, TREE_SKILL_TYPE::PAINT);
+    for (const int square : {0, 4, 8}) Conquer(square, 0, TREE_SKILL_TYPE::PAINT);
     RunSeconds(4);
+    EXPECT_FALSE(Piece("BoostOffer").IsActive()) << "the winning totem's offer would cover the board";
     EXPECT_THAT(TextsOf("ResultBanner"), ElementsAre("TIC TAC TOE"));
-    EXPECT_EQ(Piece("ResultBanner").GetInChildren<Text>()->color(), Match().GetTeamColorScheme(1).uiColor);
+    EXPECT_EQ(Piece("ResultBanner").GetInChildren<Text>()->color(), Match().GetTeamColorScheme(0).uiColor);
     EXPECT_EQ(Piece("Curtain").Get<CanvasGroup>()->alpha(), 1);
 
     ASSERT_EQ(Piece("Curtain").ChildCount(), 2);
     const RectTransform& mark = *Piece("Curtain").Child(1).Get<RectTransform>();
     for (int square = 0; square < 9; ++square) {
         const Vec2 totem(Camera::Main()->WorldToScreenPoint(TreeAt(square).Object().Position()));
+        EXPECT_TRUE(Camera::Main()->PixelRect().Contains(totem)) << square;
         EXPECT_EQ(mark.rect().Contains(mark.Object().InverseTransformPoint(Vec3(totem, 0))), square % 4 == 0) << square;
     }
 }

@@ -37,7 +37,7 @@ public:
 
     // Boosts: GameUIBoosts.cpp.
 
-    /// Offers these to choose from, unless an offer is already open.
+    /// Offers these to choose from, unless an offer is already open or the match is over.
     void ShowBoosts(const Boosts& boosts);
     /// Lists the boosts that the user's team has.
     void UpdateBoostsInfo(const Boosts& boosts);

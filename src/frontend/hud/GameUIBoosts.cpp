@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "frontend/hud/BoostUI.h"
 #include "frontend/hud/GameUI.h"
+#include "match/GameManager.h"
 #include "match/boosts/BoostManager.h"
 
 namespace smudgery {
@@ -55,7 +56,7 @@ void GameUI::CreateBoostWidgets() {
 }
 
 void GameUI::ShowBoosts(const Boosts& boosts) {
-    if (m_boostContainer->IsActiveSelf()) return;
+    if (m_boostContainer->IsActiveSelf() || m_gameManager->isMatchOver()) return;
     FillIcons(*m_boostAnchor, boosts);
     m_boostContainer->SetActive(true);
 }

@@ -99,6 +99,7 @@ void GameUI::AnnounceResult() {
     m_timeRoot->SetActive(false);
     m_biggerTimer->Object().SetActive(false);
     m_duelBanner.Stop();
+    HideBoosts();
 
     const GameMode mode = m_gameManager->m_gamemode;
     const GameResult result = m_gameManager->gameResult();
