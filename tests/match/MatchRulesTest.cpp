@@ -18,18 +18,6 @@ using testing::HasSubstr;
 
 class MatchRulesTest : public MatchTest {
 protected:
-    /// Leaves each team, in order, with so many tiles outside the tree areas.
-    static void DealTiles(const std::vector<int>& counts) {
-        Grid().CheatWin(kNoTeam);
-        int index = 0;
-        for (int team = 0; team < std::ssize(counts); ++team) {
-            for (int dealt = 0; dealt < counts[team]; ++index) {
-                const Vec2i tile(index % Grid().m_mapSizeX, index / Grid().m_mapSizeX);
-                dealt += Grid().StateOf(tile) == TILE_STATE::GRASS && Grid().PlantPatch(tile, team, -1);
-            }
-        }
-    }
-
     void EndRound() {
         Match().m_gameTimer = 0;
         RunFrames();

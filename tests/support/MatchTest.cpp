@@ -22,6 +22,17 @@ void MatchTest::StartMatch(const std::string& map, const std::string& changes) {
     }
 }
 
+void MatchTest::DealTiles(const std::vector<int>& counts) {
+    Grid().CheatWin(kNoTeam);
+    int index = 0;
+    for (int team = 0; team < std::ssize(counts); ++team) {
+        for (int dealt = 0; dealt < counts[team]; ++index) {
+            const Vec2i tile(index % Grid().m_mapSizeX, index / Grid().m_mapSizeX);
+            dealt += Grid().StateOf(tile) == TILE_STATE::GRASS && Grid().PlantPatch(tile, team, -1);
+        }
+    }
+}
+
 Tree& MatchTest::Conquer(int index, int team, TREE_SKILL_TYPE type) {
     TreeAt(index).m_fixedSkillType = type;
     for (const Vec2i& tile : Grid().m_treeAreas.at(index).m_list) Grid().PlantPatch(tile, team, -1);

@@ -22,6 +22,8 @@ protected:
     static Tree& TreeAt(int index) { return *Grid().m_treeAreas.at(index).m_tree; }
     /// Paints the whole area, so that its totem grows.
     static Tree& Conquer(int index, int team, TREE_SKILL_TYPE type = TREE_SKILL_TYPE::NONE);
+    /// Leaves each team, in order, with so many tiles outside the tree areas.
+    static void DealTiles(const std::vector<int>& counts);
     static int TilesOf(int team) { return static_cast<int>(std::ranges::count(Grid().grassTeamId(), team)); }
 };
 

@@ -1,0 +1,239 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "frontend/hud/PlayerIngameUI.h"
+#include "frontend/screens/ScreenResultsButtons.h"
+#include "match/modes/BattleRoyaleController.h"
+#include "support/MatchTest.h"
+
+namespace smudgery {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using Names = std::vector<std::string>;
+using SCENE = FlowManager::SCENE;
+
+class ScreensTest : public MatchTest {
+protected:
+    static Names TextsOf(const SceneObject& object) {
+        Names texts;
+        for (const Ref<Text>& text : object.GetAllInChildren<Text>()) texts.push_back(text->text());
+        return texts;
+    }
+
+    // What can be seen of the screen that is up.
+    static Names Texts() { return TextsOf(Screen()); }
+    static Names Controls() {
+        Names names;
+        for (const Ref<Button>& button : Screen().GetAllInChildren<Button>()) names.push_back(button->Object().Name());
+        return names;
+    }
+    static Names Poses() {
+        Names poses;
+        for (const Ref<Animator>& figure : Screen().GetAllInChildren<Animator>())
+            poses.emplace_back(figure->StateName());
+        return poses;
+    }
+
+    static void Press(const std::string& control) {
+        const Names names = Controls();
+        Screen().GetAllInChildren<Button>().at(std::ranges::find(names, control) - names.begin())->Click();
+    }
+
+    /// Ends the match with so many tiles for each team, and lets the results run to their end.
+    void EndWith(const std::vector<int>& tiles) {
+        DealTiles(tiles);
+        Match().ExitGame(true);
+        RunSeconds(8);
+    }
+
+    /// Has the human eliminated at that rank, the winner's being 0.
+    void EndRoyaleAt(int rank) {
+        const BattleRoyaleController& rules = *Match().battleRoyaleController();
+        while (Match().IsPlaying()) {
+            std::vector<int> tiles(11);
+            for (const Ref<Player>& player : rules.alivePlayers()) tiles[player->TeamId()] = 10;
+            tiles[0] = rank > 0 && std::ssize(rules.alivePlayers()) == rank + 1 ? 5 : 40;
+            DealTiles(tiles);
+            RunSeconds(0.3f);
+            Match().m_gameTimer = 0;
+            RunFrames();
+        }
+        RunSeconds(5);
+    }
+
+private:
+    static SceneObject& Screen() {
+        if (!Match().isMatchOver()) return ObjectNamed("Loading");
+        return ObjectNamed(Match().battleRoyaleController() ? "RoyaleResults" : "Results");
+    }
+};
+
+TEST_F(ScreensTest, ANewModeWaitsBehindItsCardOnlyOnce) {
+    GoTo(SCENE::MAP_THEFORT_BUCKET_2v2);
+    RunSeconds(15);
+    EXPECT_FALSE(Match().IsPlaying());
+    Press("Play");
+    RunSeconds(9);
+    EXPECT_TRUE(Match().IsPlaying());
+
+    RestartGame();
+    GoTo(SCENE::MAP_THEISLAND_BUCKET_3v3);
+    RunSeconds(1);
+    EXPECT_THAT(Controls(), IsEmpty());
+    RunSeconds(8);
+    EXPECT_TRUE(Match().IsPlaying());
+}
+
+TEST_F(ScreensTest, ATutorialAlwaysShowsItsCard) {
+    Profile().AddSeenTutorial(GameMode::PAINT);
+    GoTo(SCENE::MAP_2);
+    RunSeconds(15);
+    EXPECT_THAT(Controls(), ElementsAre("Play"));
+}
+
+TEST_F(ScreensTest, TheLineUpNamesEveryoneAndThenCountsDown) {
+    Profile().AddSeenTutorial(GameMode::PAINT);
+    GoTo(SCENE::MAP_THEFORT_PAINT);
+    const Text& countdown = ComponentOn<Text>("Countdown");
+    Names lineUp;
+    std::map<std::string, int> framesShown;
+    for (int frame = 0; frame < 300 && !Match().IsPlaying(); ++frame, RunFrames()) {
+        if (countdown.Object().IsActive()) {
+            ++framesShown[countdown.text()];
+        } else {
+            lineUp = Texts();
+        }
+    }
+    for (const Ref<Player>& player : Match().Participants()) {
+        EXPECT_THAT(lineUp, Contains(PlayerIngameUI::NameOf(*player)));
+    }
+    EXPECT_EQ(framesShown.size(), 4u);
+    for (const char* number : {"3", "2", "1"}) EXPECT_NEAR(framesShown[number], 30, 1) << number;
+    EXPECT_NEAR(framesShown["GO"], 15, 1);
+    EXPECT_EQ(Reported("gameplay.start").size(), 1u);
+}
+
+TEST_F(ScreensTest, TeamResultsTellSharesTrophiesAndWhoCheers) {
+    struct Case {
+        std::vector<int> tiles;
+        Names texts;
+        Names poses;
+        Names controls;
+    };
+    const Names won{"Cheer", "Cheer", "Slump", "Slump"};
+    const Names lost{"Slump", "Slump", "Cheer", "Cheer"};
+    Profile().FinishFTUX();
+    for (const Case& each : {Case{{250, 150}, {"VICTORY!", "62.5%", "37.5%", "+6", "+3"}, won, {"Double", "Next"}},
+                             Case{{100, 300}, {"DEFEAT", "25%", "75%", "+2", "+7"}, lost, {"Next"}},
+                             Case{{0, 0}, {"DEFEAT", "0%", "0%", "+0", "+0"}, lost, {"Next"}}}) {
+        StartMatch("TheFort_PaintMode");
+        EndWith(each.tiles);
+        EXPECT_THAT(Texts(), IsSupersetOf(each.texts));
+        EXPECT_THAT(Texts(), Contains(PlayerIngameUI::NameOf(Enemy())));
+        EXPECT_EQ(Poses(), each.poses);
+        EXPECT_EQ(Controls(), each.controls);
+        EXPECT_THAT(TextsOf(*ObjectNamed("Results").FindChild(each.poses == won ? "Outcome/Teams/Own"
+                                                                                : "Outcome/Teams/Rivals")),
+                    Contains("+1  MVP"));
+    }
+    RestartGame();
+    EXPECT_FLOAT_EQ(Profile().m_bestScore, 62.5f);
+}
+
+TEST_F(ScreensTest, TicTacToeHasNoSharesAndNobodyCheersADraw) {
+    StartMatch("TicTacToe", "Match/TicTacToeController: {m_TrophyTowerBuilt: 3}");
+    Conquer(0, 0);
+    Match().ExitGame(true);
+    RunSeconds(6);
+    EXPECT_THAT(Texts(), IsSupersetOf({"DRAW", "+3", "+0"}));
+    EXPECT_FALSE(ObjectNamed("OwnShare").IsActive());
+    EXPECT_EQ(Poses(), Names(4, "Slump"));
+    EXPECT_THAT(Controls(), ElementsAre("Next"));
+}
+
+TEST_F(ScreensTest, TrophiesAreAddedOnceAndWithoutTeamMatesTheHumanIsTheMvp) {
+    Profile().m_trophyroadFinished = true;
+    StartMatch("TheFort_PaintMode",
+               "Match/GameManager: {m_teamSize: 1}, Results/ScreenResults: {m_mvpPlayerProbability: 0}");
+    EndWith({250, 150});
+    EXPECT_EQ(Profile().m_trophies, 0);
+    for (const char* control : {"Menu", "Again", "Menu"}) Press(control);
+    RestartGame();
+    EXPECT_EQ(Profile().m_trophies, 7);
+}
+
+TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
+    Profile().FinishFTUX();
+    StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+    EndWith({250, 150});
+    EXPECT_THAT(Texts(), IsSupersetOf({"CLAIM", "Once every 12h"}));
+    Press("Double");
+    Press("Double");
+    RunSeconds(2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"+12", "+2  MVP", "11h59m"}));
+    Press("Next");
+    RestartGame();
+    EXPECT_EQ(Profile().m_trophies, 14);
+
+    for (const auto& [secondsLeft, text] : {std::pair{12 * 3600, "12h0m"}, {3600, "1h0m"}, {2527, "42m7s"}, {-1, ""}}) {
+        Profile().m_doubleTrophyTimeStamp = Time::UnixSeconds() + secondsLeft;
+        EXPECT_EQ(ScreenResultsButtons::GetDoubleTrophyTime(), text);
+    }
+}
+
+TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {
+    struct Case {
+        int rank;
+        Names texts;
+        int trophies;
+        bool good;
+    };
+    Profile().FinishFTUX();
+    for (const Case& each :
+         {Case{0, {"WINNER!"}, 15, true}, Case{2, {"3", "rd"}, 10, true}, Case{4, {"5", "th"}, 7, true},
+          Case{5, {"6", "th"}, 5, false}, Case{10, {"11", "th"}, 1, false}}) {
+        SCOPED_TRACE(each.rank);
+        StartMatch("TheFort_BattleRoyale");
+        EndRoyaleAt(each.rank);
+        EXPECT_THAT(Texts(), IsSupersetOf(each.texts));
+        EXPECT_THAT(Poses(), ElementsAre(each.good ? "Cheer" : "Slump"));
+        EXPECT_EQ(std::ranges::count(Controls(), "Double"), each.good);
+        const int before = Profile().m_trophies;
+        Press("Next");
+        EXPECT_EQ(Profile().m_trophies - before, each.trophies);
+        RestartGame();
+    }
+}
+
+TEST_F(ScreensTest, TutorialsEarnNothingAndLeadOnOnlyWhenWon) {
+    struct Case {
+        SCENE map;
+        std::vector<int> tiles;
+        std::string control;
+        SCENE next;
+    };
+    for (const Case& each :
+         {Case{SCENE::MAP_1, {5, 9}, "Again", SCENE::MAP_1}, Case{SCENE::MAP_1, {9, 5}, "Next", SCENE::MAP_2},
+          Case{SCENE::MAP_2, {5, 9}, "Again", SCENE::MAP_2}, Case{SCENE::MAP_2, {9, 5}, "Next", SCENE::MAIN_MENU}}) {
+        GoTo(each.map);
+        RunSeconds(1);
+        Press("Play");
+        RunSeconds(9);
+        EndWith(each.tiles);
+        EXPECT_THAT(Texts(), Not(Contains(testing::StartsWith("+"))));
+        ASSERT_THAT(Controls(), ElementsAre(each.control));
+        Press(each.control);
+        EXPECT_EQ(FlowManager::Instance().m_targetScene, each.next);
+    }
+    EXPECT_EQ(Profile().m_trophies, 0);
+    EXPECT_EQ(Profile().m_bestScore, 0);
+}
+
+}  // namespace
+}  // namespace smudgery
