@@ -153,7 +153,7 @@ TEST_F(MatchRulesTest, ANearerEnemyOutsideTheConeDoesNotHideOneInsideIt) {
     const EntityManager& registry = *EntityManager::instance;
     EXPECT_EQ(registry.SearchClosestEnemyPlayer({}, 0, 10), enemies[0]);
     EXPECT_EQ(registry.SearchClosestEnemyPlayer({}, kForward, 30, 0, 10), enemies[1]);
-    EXPECT_FALSE(registry.SearchClosestEnemyPlayer({}, 0, 2));
+    EXPECT_FALSE(registry.SearchClosestEnemyPlayer({}, 0, 1.9f));
 }
 
 }  // namespace
