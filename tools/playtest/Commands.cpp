@@ -24,6 +24,7 @@ namespace {
 constexpr double kLongestWait = 1e6;
 constexpr double kLongestSkip = 1e10;
 constexpr double kLongestDrag = 1e5;
+constexpr double kMostNotches = 1e3;
 /// A deflection beyond 1 is a finger past the stick's rim.
 constexpr double kLargestDeflection = 100;
 
@@ -130,12 +131,23 @@ Action Tap(Words& words) {
     };
 }
 
+Vec2 MiddleOf(const std::string& element, const std::string& verb) {
+    const ScreenView::Target target = ScreenView().FindElement(element);
+    if (!target.obstacle.empty()) throw std::runtime_error("can't " + verb + " '" + element + "': " + target.obstacle);
+    return target.point;
+}
+
 Action Drag(Words& words) {
     const std::string name = words.Take("NAME");
     return [name, offset = TakePair(words, "DX", "DY", kLongestDrag)](Playthrough& game) {
-        const ScreenView::Target target = ScreenView().FindElement(name);
-        if (!target.obstacle.empty()) throw std::runtime_error("can't drag '" + name + "': " + target.obstacle);
-        game.hands.Drag(target.point, offset);
+        game.hands.Drag(MiddleOf(name, "drag"), offset);
+    };
+}
+
+Action Wheel(Words& words) {
+    const std::string name = words.Take("NAME");
+    return [name, notches = words.TakeNumber("NOTCHES", -kMostNotches, kMostNotches)](Playthrough& game) {
+        game.hands.TurnWheel(MiddleOf(name, "scroll"), static_cast<float>(notches));
     };
 }
 
@@ -200,6 +212,7 @@ Action ReadCommand(Words& words) {
         {"tap", Tap<true>},
         {"tap?", Tap<false>},
         {"drag", Drag},
+        {"wheel", Wheel},
         {"move", HoldStick<TouchStick::Target::LeftStick>},
         {"aim", HoldStick<TouchStick::Target::RightStick>},
         {"skill", TapSkill},

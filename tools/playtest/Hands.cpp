@@ -52,6 +52,11 @@ void Hands::Drag(Vec2 from, Vec2 offset) {
     m_game.RunFrames(1);
 }
 
+void Hands::TurnWheel(Vec2 point, float notches) {
+    Post({.kind = Kind::Wheel, .position = point, .notches = notches});
+    m_game.RunFrames(2);
+}
+
 void Hands::HoldStick(TouchStick::Target target, Vec2 deflection) {
     const int finger = static_cast<int>(target);
     std::optional<Vec2>& start = m_stickStarts.at(finger);

@@ -19,6 +19,7 @@ public:
     void Tap(Vec2 point);
     /// The finger comes to rest before it lifts, so that nothing glides on.
     void Drag(Vec2 from, Vec2 offset);
+    void TurnWheel(Vec2 point, float notches);
 
     // These three throw in a scene without such a control, and where something covers one that is on. While it is
     // hidden they do nothing, like a player's thumb.
