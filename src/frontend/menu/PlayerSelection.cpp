@@ -25,6 +25,7 @@ void PlayerSelection::Describe(Schema<PlayerSelection>& schema) {
         .Field("m_favoriteItem", &PlayerSelection::m_favoriteItem)
         .Field("m_favoriteItemDesc", &PlayerSelection::m_favoriteItemDesc)
         .Field("m_unlocked", &PlayerSelection::m_unlocked);
+    schema.Action("PlayWaveAnimation", &PlayerSelection::PlayWaveAnimation);
 }
 
 void PlayerSelection::OnCreate() {

@@ -51,7 +51,8 @@ int ScreenLeaderboard::Rank(const LeaderboardEntry& player) {
     std::vector<LeaderboardEntry>& rows = m_leaderboardEntries;
     rows = ProfileManager::Profile().GetLeaderboardEntries();
     std::ranges::stable_sort(rows, std::greater(), &LeaderboardEntry::m_trophies);
-    const auto beaten = std::ranges::upper_bound(rows, player.m_trophies, std::greater(), &LeaderboardEntry::m_trophies);
+    const auto beaten =
+        std::ranges::upper_bound(rows, player.m_trophies, std::greater(), &LeaderboardEntry::m_trophies);
     const auto place = static_cast<int>(beaten - rows.begin());
     rows.insert(beaten, player);
     rows.resize(std::min(rows.size(), static_cast<size_t>(m_leaderboardSize)));
