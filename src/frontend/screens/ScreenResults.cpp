@@ -124,7 +124,13 @@ void ScreenResults::ShowFinalGrowth(float progress) { ShowShare(m_leader, m_grow
 
 void ScreenResults::ShowShare(int team, float share) {
     (team == 0 ? m_team1Score : m_team2Score)->SetText(PercentText(share));
-    (team == 0 ? m_team1ScoreBarRect : m_team2ScoreBarRect)->SetWidth(m_backScoreBar->rectTransform()->width() * share);
+    m_shownShares.at(team) = share;
+}
+
+void ScreenResults::OnLateFrame() {
+    const float fullWidth = m_backScoreBar->rectTransform()->width();
+    m_team1ScoreBarRect->SetWidth(fullWidth * m_shownShares[0]);
+    m_team2ScoreBarRect->SetWidth(fullWidth * m_shownShares[1]);
 }
 
 void ScreenResults::ShowTrophyDisplays(bool show) {

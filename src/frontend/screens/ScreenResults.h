@@ -16,6 +16,9 @@ public:
     static void Describe(Schema<ScreenResults>& schema);
 
 private:
+    /// Sizes the bars, whose room changes when the device is turned.
+    void OnLateFrame() override;
+
     void SetUp() override;
     void ShowGrowth(float progress) override;
     void ShowFinalGrowth(float progress) override;
@@ -65,6 +68,7 @@ private:
     float m_growScore = 0;
     float m_finalScore = 0;
     int m_leader = 0;
+    std::array<float, 2> m_shownShares{};
 };
 
 }  // namespace smudgery
