@@ -15,6 +15,9 @@
 namespace smudgery {
 
 static constexpr float kDuelBannerSeconds = 2;
+// Light enough to read on the feed's dark panels.
+static constexpr Color kOwnNewsColor{0.45f, 0.95f, 0.35f, 1};
+static constexpr Color kRivalNewsColor{1, 0.45f, 0.48f, 1};
 
 void GameUI::ShowMessage(const std::string& text, const Color& color) {
     const Ref<SceneObject> message = m_messagePrefabPool->Get();
@@ -82,7 +85,7 @@ void GameUI::AnnounceCut(const TreeEvent& event) {
 }
 
 void GameUI::AnnounceBoost(const std::string& opening, const BoostEvent& event) {
-    ShowMessage(opening + event.m_boostName + " boost", event.m_teamId == m_teamId ? kGreen : kRed);
+    ShowMessage(opening + event.m_boostName + " boost", event.m_teamId == m_teamId ? kOwnNewsColor : kRivalNewsColor);
 }
 
 void GameUI::AnnounceElimination(const Player& player) {
