@@ -2,6 +2,8 @@
 
 #include "app/Bus.h"
 #include "app/InstanceManager.h"
+#include "bots/GoapAgent.h"
+#include "bots/actions/GoapAction.h"
 #include "characters/Player.h"
 #include "characters/PlayerCamera.h"
 #include "engine/assets/Assets.h"
@@ -67,6 +69,8 @@ void GameManager::OnCreate() {
     m_scores.assign(m_gamemode == GameMode::BATTLE_ROYALE ? kBattleRoyaleScores : kTeamScores, 0);
     m_gameTimer = m_gameDuration;
     AssignTeamColors();
+    GoapAgent::s_runningPlans = 0;
+    GoapAction::s_researchToken = 0;  // Level time starts again.
 }
 
 void GameManager::AssignTeamColors() {

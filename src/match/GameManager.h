@@ -6,6 +6,7 @@
 
 #include "characters/PlayerStats.h"
 #include "engine/scene/Component.h"
+#include "match/Difficulty.h"
 #include "match/GameMode.h"
 
 namespace smudgery {
@@ -41,6 +42,8 @@ public:
     enum class State { CHAR_SELECTION, PLAYING, GAME_OVER };
     using GameMode = smudgery::GameMode;
     using GameResult = smudgery::GameResult;
+    /// Bot templates; entry i is a bot of archetype i.
+    using Templates = std::vector<Ref<SceneObject>>;
 
     static void Describe(Schema<GameManager>& schema);
 
@@ -83,6 +86,8 @@ public:
     const PlayerStatsCasual* GetPlayerStatsCasual(std::string_view name) const;
     int GetPlayerStatsIdCasual(std::string_view name) const;
 
+    const Templates& EnemyTemplates(Difficulty::Level tier) const;
+    const Templates& FriendTemplates(Difficulty::Level tier) const;
     Ref<Player> GetEnemyByTeamId(int teamId) const;
     /// The human, its friends, then the enemies.
     std::vector<Ref<Player>> Participants() const;
@@ -120,8 +125,6 @@ public:
     int m_numSkillBuckets = 0;
 
 private:
-    /// Bot templates; entry i is a bot of archetype i.
-    using Templates = std::vector<Ref<SceneObject>>;
     struct Outcome;
 
     int StepOrder() const override { return -110; }

@@ -26,17 +26,25 @@ void GameManager::SetArchetypes() {
     m_player->SetArchetype(GetPlayerStats(archetype));
     if (m_isTutorialScene) return;
 
-    const auto tier = static_cast<size_t>(profile.GetDifficulty(m_gamemode));
-    const std::array enemies{&m_enemyPrefabsEasy, &m_enemyPrefabsMid, &m_enemyPrefabsHard, &m_enemyPrefabsExpert};
-    const std::array friends{&m_friendPrefabsEasy, &m_friendPrefabsMid, &m_friendPrefabsHard, &m_friendPrefabsExpert};
+    const Difficulty::Level tier = profile.GetDifficulty(m_gamemode);
     if (m_gamemode == GameMode::BATTLE_ROYALE) {
-        SpawnBattleRoyale(*enemies.at(tier));
+        SpawnBattleRoyale(EnemyTemplates(tier));
     } else {
-        SpawnTeams(*enemies.at(tier), *friends.at(tier), archetype);
+        SpawnTeams(EnemyTemplates(tier), FriendTemplates(tier), archetype);
     }
 
     m_player->SetDirection(m_player->Object().Rotation());
     m_player->SetWantedDirection(m_player->Object().Forward());
+}
+
+const GameManager::Templates& GameManager::EnemyTemplates(Difficulty::Level tier) const {
+    const std::array enemies{&m_enemyPrefabsEasy, &m_enemyPrefabsMid, &m_enemyPrefabsHard, &m_enemyPrefabsExpert};
+    return *enemies.at(static_cast<size_t>(tier));
+}
+
+const GameManager::Templates& GameManager::FriendTemplates(Difficulty::Level tier) const {
+    const std::array friends{&m_friendPrefabsEasy, &m_friendPrefabsMid, &m_friendPrefabsHard, &m_friendPrefabsExpert};
+    return *friends.at(static_cast<size_t>(tier));
 }
 
 void GameManager::SpawnBattleRoyale(const Templates& enemies) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "Autopilot.h"
 #include "Hands.h"
 #include "Playthrough.h"
 #include "Report.h"
@@ -177,6 +178,13 @@ Action Type(Words& words) {
     return [text = words.Take("TEXT")](Playthrough& game) { game.hands.Type(text); };
 }
 
+Action EngageAutopilot(Words& words) {
+    const std::string name = words.Take("TIER");
+    const auto tier = ParseEnum<Difficulty::Level>(name);
+    if (!tier) throw std::invalid_argument("unknown tier '" + name + "'; there are EASY, MID, HARD, EXPERT");
+    return [tier](Playthrough&) { Autopilot::Engage(*tier); };
+}
+
 template <bool Paused>
 Action SetPaused(Words&) {
     return [](Playthrough&) { Engine::SetPaused(Paused); };
@@ -219,6 +227,7 @@ Action ReadCommand(Words& words) {
         {"item", TapItem},
         {"key", PressKey},
         {"type", Type},
+        {"autopilot", EngageAutopilot},
         {"pause", SetPaused<true>},
         {"resume", SetPaused<false>},
         {"clock", Clock},

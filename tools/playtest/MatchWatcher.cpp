@@ -12,6 +12,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "match/GameManager.h"
+#include "match/modes/TicTacToeController.h"
 
 namespace smudgery {
 namespace {
@@ -93,12 +94,15 @@ nlohmann::ordered_json MatchWatcher::Report() const {
         {"mode", EnumName(match.m_gamemode)},
         {"state", EnumName(match.m_state)},
         {"result", nullptr},
+        {"timeLeft", Rounded(std::max(match.m_gameTimer, 0.0f))},
         {"scores", Scores(match)},
         {"ownable", RoundToInt(match.m_maxPossibleScore)},
         {"treesGrown", m_treesGrown},
         {"treesFelled", m_treesFelled},
+        {"bucketsThrown", match.m_numSkillBuckets},
     };
     if (match.isMatchOver()) report["result"] = EnumName(match.gameResult());
+    if (const Ref<TicTacToeController> board = match.ticTacToeController()) report["line"] = board->CheckWinner();
 
     for (const Ref<Player>& player : match.Participants()) {
         const Character seen = m_characters.contains(player.Id()) ? m_characters.at(player.Id()) : Character{};
@@ -108,7 +112,9 @@ nlohmann::ordered_json MatchWatcher::Report() const {
             {"archetype", player->Stats() ? player->Stats()->name : ""},
             {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
             {"skillsUsed", player->numUsedSkills()},
+            {"itemsCollected", player->numItemsCollected()},
             {"itemsUsed", player->numItemsUsed()},
+            {"bucketsCarried", player->numBucketsEquipped()},
             {"falls", seen.falls},
             {"longestStandstill", Rounded(seen.longestStandstill)},
         });

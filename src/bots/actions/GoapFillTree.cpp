@@ -95,8 +95,6 @@ void GoapFillTree::ThrowItemAcross() const {
     AimThrowAt(grid.ArrayPosToWorld(farthest));
 }
 
-bool GoapFillTree::IsValid() const {
-    return CanPaint() && IsTreeOwned(m_treeIndex, TeamCompareFunctions::NoTeam);
-}
+bool GoapFillTree::IsValid() const { return CanPaint() && IsTreeOwned(m_treeIndex, TeamCompareFunctions::NoTeam); }
 
 }  // namespace smudgery

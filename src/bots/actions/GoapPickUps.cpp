@@ -61,7 +61,8 @@ GoapPickItem::GoapPickItem() {
 }
 
 void GoapPickItem::SearchTarget(const Vec3& center) {
-    if (const Ref<SceneObject> box = NearestPickup(InstanceManager::Instance()->m_itemBoxSystem, center)) m_target = box;
+    if (const Ref<SceneObject> box = NearestPickup(InstanceManager::Instance()->m_itemBoxSystem, center))
+        m_target = box;
 }
 
 void GoapPickItem::UpdateAction() {

@@ -122,7 +122,8 @@ Ref<Player> GoapUse::EnemyNearest(const Vec3& position, float maxDistance) const
 void GoapUse::TargetTileInArea(const Vec3& center) {
     const GrassManager& grid = *GrassManager::instance;
     Vec2i tile;
-    if (grid.SearchClosesTreeTileToPaint(m_treeIndex, grid.WorldToArrayPos(center), Team(), NotMyTeam, tile, {}, false)) {
+    if (grid.SearchClosesTreeTileToPaint(m_treeIndex, grid.WorldToArrayPos(center), Team(), NotMyTeam, tile, {},
+                                         false)) {
         TargetTile(tile, "Goap Use Item Target");
     }
 }

@@ -24,7 +24,7 @@ void GoapUseHeldItem::UpdateAction() {
     GoapAction::UpdateAction();
     if (!IsReadyToUse()) return;
     UseItem();
-    m_target && IsLobbed() ? AimThrowAt(m_target->Position()) : AimAlongTarget();
+    m_target&& IsLobbed() ? AimThrowAt(m_target->Position()) : AimAlongTarget();
     m_done = true;
 }
 
