@@ -1,0 +1,221 @@
+#include "engine/audio/Audio.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "foundation/debug/Debug.h"
+#include "frontend/road/RewardIcons.h"
+#include "frontend/road/ScreenTrophyRoad.h"
+#include "frontend/road/TrophyThreshold.h"
+#include "profile/RewardManager.h"
+#include "profile/colors/ColorsManager.h"
+#include "support/GameTest.h"
+
+namespace smudgery {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::HasSubstr;
+using testing::Not;
+using SCENE = FlowManager::SCENE;
+
+constexpr int kSpeeder = 1;
+constexpr int kCyan = 101;
+constexpr int kBuckets = 201;
+
+/// On a short road: a character at 10 trophies, a colour at 20 and a mode at 40.
+class TrophyRoadTest : public GameTest {
+protected:
+    TrophyRoadTest() {
+        using enum TROPHY_REWARD_TYPE;
+        RewardManager::instance().m_rewards = {
+            {kSpeeder, SKILL, 1, 10}, {kCyan, COLOR, 1, 20}, {kBuckets, GAMEMODE, 1, 40}};
+    }
+
+    void OpenRoad(int shown, int trophies) {
+        Profile().m_lastTrophies = shown;
+        Profile().m_trophies = trophies;
+        GoTo(SCENE::TROPHY_ROAD);
+    }
+
+    static SceneObject& PartOf(size_t step, std::string_view path) {
+        return *Scene::FindAll<TrophyThreshold>().at(step)->Object().FindChild(path);
+    }
+    static float FillOf(size_t step) { return PartOf(step, "Track/Fill").Get<Image>()->fillAmount(); }
+    static void Claim(size_t step) { PartOf(step, "Reward/Pending/Claim").Get<Button>()->Click(); }
+
+    static std::vector<std::string> States() {
+        std::vector<std::string> states;
+        for (size_t step = 0; step < 3; ++step) {
+            for (const std::string state : {"Locked", "Pending", "Claimed"}) {
+                if (PartOf(step, "Reward/" + state).IsActive()) states.push_back(state);
+            }
+        }
+        return states;
+    }
+};
+
+TEST_F(TrophyRoadTest, NewTrophiesFillOneStepAfterTheOther) {
+    OpenRoad(5, 25);
+    EXPECT_THAT(States(), ElementsAre("Locked", "Locked", "Locked"));
+    EXPECT_THAT(FillOf(0), AllOf(testing::Gt(0.5f), testing::Lt(1)));
+    EXPECT_EQ(FillOf(1), 0);
+    EXPECT_TRUE(Audio::IsPlaying("bar_progress"));
+    EXPECT_FALSE(ObjectNamed("Counter").IsActive());
+
+    RunSeconds(1.5f);
+    EXPECT_THAT(States(), ElementsAre("Pending", "Locked", "Locked"));
+    EXPECT_THAT(Audio::PlayedInScene(), Contains("unlock"));
+
+    RunSeconds(3);
+    EXPECT_THAT(States(), ElementsAre("Pending", "Pending", "Locked"));
+    EXPECT_THAT(FillOf(2), FloatNear(0.25f, 0.002f));
+    EXPECT_FALSE(Audio::IsPlaying("bar_progress"));
+    EXPECT_EQ(Profile().m_lastTrophies, 25);
+
+    const Rect bar = PartOf(2, "Track/Fill").Get<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(ObjectNamed("Counter").IsActive());
+    EXPECT_NEAR(ObjectNamed("Counter").Position().x, bar.x + bar.width / 4, 1);
+}
+
+TEST_F(TrophyRoadTest, TheFillRunsOnPastTheLastReward) {
+    OpenRoad(35, 50);
+    EXPECT_EQ(PartOf(2, "LastTrack/Fill").Get<Image>()->fillAmount(), 0);
+    RunSeconds(2);
+    EXPECT_EQ(PartOf(2, "LastTrack/Fill").Get<Image>()->fillAmount(), 1);
+    EXPECT_NEAR(ObjectNamed("Counter").Position().x, PartOf(2, "Goal").Position().x, 1);
+    EXPECT_FALSE(PartOf(1, "Goal").IsActive());
+    EXPECT_EQ(Profile().m_lastTrophies, 50);
+}
+
+TEST_F(TrophyRoadTest, NothingFillsWithoutNewTrophiesAndAClaimedRewardStaysClaimed) {
+    Profile().AddClaimedReward(kBuckets);
+    OpenRoad(10, 10);
+    EXPECT_THAT(States(), ElementsAre("Pending", "Locked", "Claimed"));
+    EXPECT_THAT(Audio::PlayedInScene(), Not(Contains("bar_progress")));
+    EXPECT_TRUE(ObjectNamed("Counter").IsActive());
+}
+
+TEST_F(TrophyRoadTest, ARewardIsRecordedOnceHoweverOftenItIsPressed) {
+    OpenRoad(40, 40);
+    for (const size_t step : {0, 0, 1, 1}) Claim(step);
+    ComponentOn<ScreenTrophyRoad>("Road").OnButtonClaimPressed(999);
+    GoTo(SCENE::TROPHY_ROAD);
+    EXPECT_FALSE(Profile().m_trophyroadFinished);
+
+    for (const size_t step : {2, 2}) Claim(step);
+    EXPECT_THAT(Profile().m_claimedRewards, ElementsAre(kSpeeder, kCyan, kBuckets));
+    EXPECT_THAT(Profile().m_unseenColors, ElementsAre(1));
+    EXPECT_THAT(Profile().m_unseenGameModes, ElementsAre(1));
+    EXPECT_THAT(Reported("general.unlockMilestone"),
+                ElementsAre(HasSubstr(R"("rewardItem":"")"), HasSubstr(R"("rewardItem":"CYAN")"),
+                            HasSubstr(R"("rewardItem":"PAINT_BUCKET")")));
+    GoTo(SCENE::NEW_COLOR);
+    EXPECT_TRUE(Profile().m_trophyroadFinished);
+}
+
+TEST_F(TrophyRoadTest, TheDevelopersControlAddsTrophiesToTheSameSteps) {
+    OpenRoad(3, 3);
+    EXPECT_EQ(ObjectNamed("AddTrophies").IsActive(), Debug::isDebugBuild());
+    ComponentOn<ScreenTrophyRoad>("Road").OnButtonAddTrophiesPressed();
+    EXPECT_EQ(ObjectNamed("Counter").GetInChildren<Text>()->text(), "8");
+    EXPECT_EQ(Scene::FindAll<TrophyThreshold>().size(), 3);
+}
+
+TEST_F(TrophyRoadTest, ARoadWithoutRewardsStillOpens) {
+    RewardManager::instance().m_rewards.clear();
+    OpenRoad(0, 5);
+    EXPECT_EQ(Profile().m_lastTrophies, 5);
+}
+
+TEST_F(TrophyRoadTest, ACharacterIsRevealedInStagesAndKeepsWaiting) {
+    RewardManager::instance().m_skillToUnlock = 3;
+    GoTo(SCENE::NEW_CHARACTER);
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"BigName", "JumperLocked", "Jumper", "Panels", "Back", "Equip"}) {
+            if (ObjectNamed(name).IsActive()) names.emplace_back(name);
+        }
+        return names;
+    };
+    EXPECT_THAT(shown(), ElementsAre("JumperLocked"));
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre("BigName", "JumperLocked"));
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre("BigName", "Jumper"));
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre("BigName", "Jumper", "Panels", "Back", "Equip"));
+    EXPECT_EQ(RewardManager::instance().m_skillToUnlock, 3);
+}
+
+TEST_F(TrophyRoadTest, ANewColorIsShownOnThePlayersCharacterAndChosenOnlyByEquipping) {
+    Profile().m_selectedCharacter = "Builder";
+    OpenRoad(20, 20);
+    Claim(1);
+    RunSeconds(1);
+    const auto paintOf = [](const char* figure) {
+        const SceneObject& view = *ObjectNamed(figure).FindChild("Pivot/Builder");
+        EXPECT_TRUE(view.IsActive());
+        return view.GetInChildren<Renderer>()->material.GetColor("_Color");
+    };
+    EXPECT_EQ(paintOf("OldLook"), ColorsManager::instance().GetColorPair(0).m_playerColor->character);
+    EXPECT_EQ(paintOf("NewLook"), ColorsManager::instance().GetColorPair(1).m_playerColor->character);
+    EXPECT_EQ(Profile().m_selectedColor, 0);
+
+    ComponentOn<Button>("Equip").Click();
+    EXPECT_THAT(Reported("general.colorChanged"), ElementsAre(HasSubstr(R"("oldColor":"GREEN","newColor":"CYAN")")));
+    RestartGame();
+    EXPECT_EQ(Profile().m_selectedColor, 1);
+    EXPECT_FALSE(Profile().IsAnyColorUnseen());
+}
+
+TEST_F(TrophyRoadTest, TheMenusButtonShowsTheWaitingOrElseTheNextReward) {
+    const struct {
+        int trophies;
+        std::vector<int> claimed;
+        float fill;
+        const char* picture;
+        bool waiting;
+    } cases[] = {
+        {4, {}, 0.4f, "Speeder", false},
+        {25, {kSpeeder}, 1, "Color1", true},
+        {25, {kSpeeder, kCyan}, 0.25f, "Buckets", false},
+        {50, {kSpeeder, kCyan, kBuckets}, 1, "Done", false},
+    };
+    const std::string menu = "objects:\n  Menu: {base: UI/Screen, children: {Way: {base: Road/MenuButton}}}";
+    OpenScene(menu);
+    EXPECT_FALSE(ObjectNamed("Way").IsActive());
+    for (const auto& [trophies, claimed, fill, picture, waiting] : cases) {
+        SCOPED_TRACE(picture);
+        Profile().m_trophies = trophies;
+        Profile().m_claimedRewards = claimed;
+        OpenScene(menu);
+        RunFrames();
+        EXPECT_EQ(ComponentOn<Text>("Trophies").text(), std::to_string(trophies));
+        EXPECT_FLOAT_EQ(ComponentOn<Image>("Fill").fillAmount(), fill);
+        EXPECT_TRUE(ObjectNamed(picture).IsActive());
+        EXPECT_EQ(ObjectNamed("Waiting").IsActive(), waiting);
+    }
+}
+
+TEST_F(TrophyRoadTest, IconsIgnoreRewardsThatTheyHaveNoPictureFor) {
+    using enum TROPHY_REWARD_TYPE;
+    OpenScene("objects:\n  Menu: {base: UI/Screen, children: {Icons: {base: Road/RewardIcons}}}");
+    RewardIcons& icons = ComponentOn<RewardIcons>("Icons");
+    for (const auto& [type, value] : {std::pair{INVALID, 0}, {SKILL, 1}, {COLOR, -1}, {COLOR, 6}, {GAMEMODE, 0}}) {
+        icons.SetIconVisible(type, value, true);
+        icons.SetTextColor(type, value, kInk);
+    }
+    EXPECT_FALSE(icons.Object().GetInChildren<Image>());
+
+    icons.SetIconVisible(GAMEMODE, 2, true);
+    icons.SetTextColor(GAMEMODE, 2, kInk);
+    EXPECT_TRUE(ObjectNamed("TicTacToe").IsActive());
+    EXPECT_EQ(ObjectNamed("TicTacToe").GetInChildren<Text>()->color(), kInk);
+}
+
+}  // namespace
+}  // namespace smudgery
