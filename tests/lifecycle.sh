@@ -23,6 +23,10 @@ has 2 '"app_closed"' analytics/telemetry.jsonl
 has 1 '"player_info"' analytics/app.jsonl
 has 2 '"af_app_launch"' analytics/attribution.jsonl
 
+# Neither of the build's two secrets is written anywhere.
+secrets=$(sed -En 's/^SMUDGERY_(ATTRIBUTION_KEY|TELEMETRY_APP_ID):STRING=//p' "$build/CMakeCache.txt")
+[[ -n $secrets && -z $(grep -rlF -- "$secrets" log data || true) ]]
+
 # Going to the background leaves reminders, and coming back takes them away.
 printf 'live_ops_game_modes:-1@1@1800000300\ndouble_trophy_timestamp:1800000100\n' >>data/SaveData.sav
 play 'wait 2\npause'

@@ -130,8 +130,9 @@ SCENE FlowManager::ChooseMap(GameMode gamemode, SCENE customScene) {
             map = maps[Random::Range(0, static_cast<int>(maps.size()))];
         } while (m_lastGameSceneCount > 0 && map == m_lastGameScene);
     } else {
+        map = maps.empty() ? customScene : maps.front();
         // Fading out toward no scene would leave the screen black for good.
-        map = maps.empty() ? (GetSceneString(customScene).empty() ? m_lastGameScene : customScene) : maps.front();
+        if (GetSceneString(map).empty()) map = m_lastGameScene;
         m_lastGameSceneCount = 0;
     }
     m_lastGameSceneCount = map == m_lastGameScene ? m_lastGameSceneCount + 1 : 0;

@@ -14,11 +14,7 @@ void ABTestingData::ABTestingSetup::Describe(Schema<ABTestingSetup>& schema) {
 
 void ABTestingData::Describe(Schema<ABTestingData>& schema) { schema.Field("m_abTests", &ABTestingData::m_abTests); }
 
-const ABTestingData& ABTestingData::Load() {
-    static const ABTestingData kEmpty;
-    const ABTestingData* data = Assets::Load<ABTestingData>("ABTestingData");
-    return data ? *data : kEmpty;
-}
+const ABTestingData& ABTestingData::Load() { return Assets::LoadOrDefault<ABTestingData>("ABTestingData"); }
 
 const ABTestingData::ABTestingSetup* ABTestingData::GetABTestingSetup() const {
     const float startRandom = ProfileManager::Profile().m_startRandom;

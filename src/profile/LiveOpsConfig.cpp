@@ -18,11 +18,7 @@ void LiveOpsConfig::Describe(Schema<LiveOpsConfig>& schema) {
         .Field("m_firstUnlockDuration", &LiveOpsConfig::m_firstUnlockDuration);
 }
 
-const LiveOpsConfig& LiveOpsConfig::Load() {
-    static const LiveOpsConfig kEmpty;
-    const LiveOpsConfig* config = Assets::Load<LiveOpsConfig>("LiveOpsData");
-    return config ? *config : kEmpty;
-}
+const LiveOpsConfig& LiveOpsConfig::Load() { return Assets::LoadOrDefault<LiveOpsConfig>("LiveOpsData"); }
 
 const LiveOpsConfig::GameModeConfig* LiveOpsConfig::ModeAt(int index) const {
     return index >= 0 && index < std::ssize(m_liveOpsModes) ? &m_liveOpsModes[index] : nullptr;

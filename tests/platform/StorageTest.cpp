@@ -2,6 +2,7 @@
 #include "platform/EventJournal.h"
 #include "platform/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace smudgery {
 namespace {
@@ -22,6 +23,20 @@ TEST_F(StorageTest, PreferencesKeepTheirKindsAcrossRunsAndSurviveDamage) {
     Restart();
     EXPECT_EQ(Preferences::Store().GetInt("int", 7), 7);
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldPreferencesAndIsRetried) {
+    Preferences::Store().SetInt("sound", 1);
+    Preferences::Store().Save();
+    const std::string before = *ReadFile(DataPath(Preferences::kFileName));
+    Preferences::Store().SetInt("sound", 0);
+    {
+        const FullDisk full;
+        Preferences::Store().Save();
+    }
+    EXPECT_EQ(ReadFile(DataPath(Preferences::kFileName)), before);
+    Restart();
+    EXPECT_EQ(Preferences::Store().GetInt("sound", 1), 0);
 }
 
 TEST_F(StorageTest, AJournalRollsOver) {

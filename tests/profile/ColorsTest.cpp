@@ -1,13 +1,13 @@
 #include "engine/assets/Assets.h"
-#include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "profile/colors/Colorize.h"
 #include "profile/colors/ColorsManager.h"
-#include "support/GameTest.h"
+#include "support/MatchTest.h"
 
 namespace smudgery {
 namespace {
 
-class ColorsTest : public GameTest {
+class ColorsTest : public MatchTest {
 protected:
     static const Material& MaterialOf(const char* name) { return ComponentOn<Renderer>(name).material; }
     static float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
@@ -41,6 +41,16 @@ objects:
     EXPECT_EQ(MaterialOf("Fading").GetColor("_Top"), scheme.gradientTop);
     EXPECT_EQ(MaterialOf("Low").GetColor(), scheme.treeGradient.Evaluate(0));
     EXPECT_EQ(MaterialOf("High").GetColor(), scheme.treeGradient.Evaluate(0.5f));
+}
+
+TEST_F(ColorsTest, ACharacterTakesItsTeamsColourEvenWhileInactive) {
+    StartMatch("TheFort_PaintMode");
+    SceneObject& body = SceneObject::Create("Sleeper");
+    auto& colorize = body.Add<PlayerColorize>();
+    colorize.m_renderers = {body.Add<LineRenderer>()};
+    body.SetActive(false);
+    colorize.SetTeam(1);
+    EXPECT_EQ(MaterialOf("Sleeper").GetColor(), Match().GetTeamColorScheme(1).character);
 }
 
 TEST_F(ColorsTest, APlaceholderHoldsOneTintedCopyOfTheSharedEffect) {

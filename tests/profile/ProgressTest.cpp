@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/assets/Assets.h"
@@ -5,13 +6,13 @@
 #include "profile/ABTestingData.h"
 #include "profile/RewardManager.h"
 #include "profile/TipsConfiguration.h"
-#include "support/GameTest.h"
+#include "support/MatchTest.h"
 
 namespace smudgery {
 namespace {
 
 using enum TROPHY_REWARD_TYPE;
-using ProgressTest = GameTest;
+using ProgressTest = MatchTest;
 
 TEST_F(ProgressTest, StreaksMoveTheTier) {
     const std::pair<std::string, std::string> cases[] = {
@@ -35,6 +36,19 @@ TEST_F(ProgressTest, ATieDoesNotRankAboveThePlayer) {
     Profile().AddTotalTrophies(12);
     EXPECT_THAT(Reported("general.ranking"),
                 testing::ElementsAre(R"({"trophiesAchieved":12,"trophiesAccumulated":52,"leaderboardRank":2})"));
+}
+
+TEST_F(ProgressTest, EachRivalGainsItsOwnDrawFromTheMatchsRangeBeforeTheRankIsTaken) {
+    StartMatch("TheFort_PaintMode");
+    Match().m_minAddedTrophies = 3;
+    Match().m_maxAddedTrophies = 6;
+    Profile().SetLeaderboardEntries(std::vector<LeaderboardEntry>(100, {"Bix", 10}));
+    Profile().AddTotalTrophies(14);
+
+    std::map<int, int> rivalsWith;
+    for (const LeaderboardEntry& rival : Profile().GetLeaderboardEntries()) ++rivalsWith[rival.m_trophies];
+    EXPECT_THAT(rivalsWith, testing::ElementsAre(testing::Key(13), testing::Key(14), testing::Key(15)));
+    EXPECT_THAT(Reported("general.ranking").at(0), testing::EndsWith(':' + std::to_string(rivalsWith[15] + 1) + '}'));
 }
 
 TEST_F(ProgressTest, TheLiveOpsRotationStepsOnlyWhenOverdue) {
@@ -101,8 +115,9 @@ TEST_F(ProgressTest, EachVariantsRoadUnlocksEverything) {
         rewards.CheckTrophyRoadFinished();
         EXPECT_TRUE(Profile().m_trophyroadFinished);
         EXPECT_EQ(rewards.NumColorsUnlocked(), 5);
-        for (int index = 1; index < 8; ++index)
+        for (int index = 1; index < 8; ++index) {
             EXPECT_TRUE(Profile().HasClaimedReward(rewards.GetRewardId(SKILL, index)));
+        }
         EXPECT_TRUE(rewards.IsGameModeUnlock(GameMode::BATTLE_ROYALE));
         EXPECT_EQ(rewards.IsGameModeUnlock(GameMode::BOX_ITEMS), !boxesAreMain);
         EXPECT_EQ(rewards.GetRewardTreshold(COLOR, 1), 0);

@@ -1,12 +1,9 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "engine/core/Files.h"
 #include "foundation/Shuffle.h"
 #include "foundation/text/Parse.h"
 #include "platform/Device.h"
 #include "profile/RewardManager.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace smudgery {
@@ -136,15 +133,8 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndIsRetried) {
     const std::string before = *ReadFile(path);
     Profile().SetName("Pim");
     {
-        // With no room for any file, as on a full disk.
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{10, limit.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+        const FullDisk full;
         ProfileManager::Instance().SaveProfile();
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
     }
     EXPECT_EQ(ReadFile(path), before);
     ProfileManager::Instance().SaveProfile();

@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 #include "engine/core/Files.h"
 #include "platform/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Journal.h"
 #include "support/ServicesStandIn.h"
@@ -81,6 +82,25 @@ TEST_F(TelemetryTest, TheCacheKeepsWithinItsSizeAndSurvivesGarbage) {
     ReplaceFile(cache, "\xff garbage\n[1]\n{\"name\":\"cut");
     Launch();
     EXPECT_THAT(Delivered().names, ElementsAre("mobile.start", "game.load.funnel"));
+}
+
+TEST_F(TelemetryTest, AFailedWriteLeavesTheOldCacheAndLosesNoEvent) {
+    service.HoldEvents(true);
+    Launch();
+    Hub().Report_GameplayResults("First");
+    Save();
+    const std::string before = *ReadFile(cache);
+    Hub().Report_GameplayResults("Second");
+    {
+        const FullDisk full;
+        EXPECT_THROW(Hub().Persistence_Save(true), std::system_error);
+    }
+    EXPECT_EQ(ReadFile(cache), before);
+
+    Restart();
+    service.HoldEvents(false);
+    Launch();
+    EXPECT_THAT(Delivered().DataOf("gameplay.results"), ElementsAre(HasSubstr("First"), HasSubstr("Second")));
 }
 
 TEST_F(TelemetryTest, OfflineItTriesAgainEveryNinetySeconds) {

@@ -67,6 +67,14 @@ T& Require(const std::string& path) {
     return *asset;
 }
 
+/// Load for an asset that the game can run without: a default-made one stands in for it.
+template <class T>
+const T& LoadOrDefault(const std::string& path) {
+    static const T kDefault;
+    const T* asset = Load<T>(path);
+    return asset ? *asset : kDefault;
+}
+
 }  // namespace Assets
 
 /// A field of type `const T*` names a data asset by its resource path.

@@ -63,6 +63,7 @@ void PlayerColorize::SetColors(const ColorScheme& colorScheme) {
 
 void PlayerColorize::SetTeam(int team) {
     const ColorScheme& scheme = GameManager::instance->GetTeamColorScheme(team);
+    SetColors(scheme);  // The search below finds nothing on an inactive object.
     for (const Ref<Colorize>& colorize : Object().GetAllInChildren<Colorize>()) {
         if (colorize) colorize->SetColors(scheme);
     }

@@ -8,11 +8,7 @@ namespace smudgery {
 
 ColorsManager& ColorsManager::instance() { return PersistentInstance(m_instance, "ColorsManager"); }
 
-void ColorsManager::OnCreate() {
-    static const ColorPairsData kEmpty;
-    const ColorPairsData* data = Assets::Load<ColorPairsData>("ColorPairsData");
-    m_colorsData = data ? data : &kEmpty;
-}
+void ColorsManager::OnCreate() { m_colorsData = &Assets::LoadOrDefault<ColorPairsData>("ColorPairsData"); }
 
 const ColorPair& ColorsManager::GetColorPair(int index) const {
     return m_colorsData->colorPairs.at(index >= 0 && index < GetNumberOfColorPairs() ? index : 0);

@@ -42,11 +42,11 @@ bool ZelnManager::TryInitializate() {
 Routine ZelnManager::StartSession(std::function<void(bool)> callback, std::string gameSku, std::string gameStartParams,
                                   std::string playerStartParams, std::vector<std::string> allowedEventsToBeCached) {
     if (mSessionCreated || mCreatingSession) co_return;
-    mCreatingSession = TryInitializate();
-    if (mCreatingSession && !mSkipGetCountryAndTime) {
-        co_await TozumobileToolkit::instance().network_countryAndTime_init();
-    }
-    if (mCreatingSession && Configure(gameSku, gameStartParams, allowedEventsToBeCached)) {
+    if (!TryInitializate()) co_return callback(false);
+
+    mCreatingSession = true;
+    if (!mSkipGetCountryAndTime) co_await TozumobileToolkit::instance().network_countryAndTime_init();
+    if (Configure(gameSku, gameStartParams, allowedEventsToBeCached)) {
         const std::unique_ptr<AsyncResult_Empty> result = CreateSession(playerStartParams);
         while (result && result->isProcessing()) co_await Seconds{kSecondsBetweenPolls};
         if (result && result->hasSucceeded()) OnSessionOpened();
