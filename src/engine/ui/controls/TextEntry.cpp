@@ -30,7 +30,7 @@ void TextEntry::Describe(Schema<TextEntry>& schema) {
     schema.Action("Confirm", &TextEntry::Confirm).Action("Cancel", &TextEntry::Cancel);
 }
 
-Ref<TextEntry> TextEntry::Open(std::string text, int limit) {
+Ref<TextEntry> TextEntry::Open(std::string text, int limit, std::u32string refused) {
     Ref<TextEntry>& latest = Service<LatestEntry>().entry;
     if (latest) {
         latest->Close(Status::LostFocus);
@@ -38,6 +38,7 @@ Ref<TextEntry> TextEntry::Open(std::string text, int limit) {
     }
     latest = Assets::Template("UI/TextEntry")->Instantiate().Get<TextEntry>();
     latest->m_limit = limit;
+    latest->m_refused = std::move(refused);
     latest->Type(text);
     latest->m_selected = true;
     latest->Show();
@@ -53,7 +54,7 @@ Ref<TextEntry> TextEntry::Current() {
 void TextEntry::Type(std::string_view characters) {
     if (std::exchange(m_selected, false)) m_text.clear();
     std::u32string line = utf8::utf8to32(m_text + utf8::replace_invalid(std::string(characters)));
-    std::erase_if(line, IsControlCharacter);
+    std::erase_if(line, [&](char32_t c) { return IsControlCharacter(c) || m_refused.find(c) != m_refused.npos; });
     if (m_limit > 0 && std::ssize(line) > m_limit) line.resize(m_limit);
     m_text = utf8::utf32to8(line);
     Show();

@@ -19,14 +19,14 @@ public:
 
     /// Opens the template "UI/TextEntry" with `text` selected, so that typing replaces it. The entry can be read until
     /// the next one opens or the scene ends. `limit` counts characters; 0 sets none.
-    static Ref<TextEntry> Open(std::string text, int limit);
+    static Ref<TextEntry> Open(std::string text, int limit, std::u32string refused = {});
     /// The entry that is visible, if any.
     static Ref<TextEntry> Current();
 
     Status status() const { return m_status; }
     const std::string& text() const { return m_text; }
 
-    /// Drops control characters, and whatever goes past the limit.
+    /// Drops control characters, the refused ones, and whatever goes past the limit.
     void Type(std::string_view characters);
     void Erase();
     void Confirm() { Close(Status::Done); }
@@ -44,6 +44,7 @@ private:
     Ref<RectTransform> m_selection;
     std::string m_text;
     int m_limit = 0;
+    std::u32string m_refused;
     bool m_selected = true;
     Status m_status = Status::Visible;
 };

@@ -1,0 +1,147 @@
+#include "frontend/menu/GameModeSelection.h"
+
+#include "engine/assets/Schema.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "foundation/UIExtensions.h"
+#include "frontend/menu/GameModePill.h"
+#include "frontend/screens/ScreenTutorial.h"
+#include "frontend/widgets/DragDetect.h"
+#include "match/GameConstants.h"
+#include "profile/ABTestingData.h"
+#include "profile/ProfileManager.h"
+#include "profile/RewardManager.h"
+#include "telemetry/CustomAnalyticsManager.h"
+
+namespace smudgery {
+namespace {
+
+const Registration<GameModeSelection> registration;
+
+/// Any index below `count` but this one, unless it is the only one.
+int AnotherIndex(int index, int count) { return count > 1 ? (index + Random::Range(1, count)) % count : index; }
+
+}  // namespace
+
+void GameModeSelection::Describe(Schema<GameModeSelection>& schema) {
+    schema.Field("m_nextLiveOpsMode", &GameModeSelection::m_nextLiveOpsMode)
+        .Field("m_curentLiveOpsMode", &GameModeSelection::m_curentLiveOpsMode)
+        .Field("m_gameModePills", &GameModeSelection::m_gameModePills)
+        .Field("m_dragDetect", &GameModeSelection::m_dragDetect)
+        .Field("m_scrollRect", &GameModeSelection::m_scrollRect)
+        .Field("m_liveOpsConfig", &GameModeSelection::m_liveOpsConfig)
+        .Field("m_tutorialCanvas", &GameModeSelection::m_tutorialCanvas)
+        .Action("OnPillSelected", &GameModeSelection::OnPillSelected)
+        .Action("OnPillInfoSelected", &GameModeSelection::OnPillInfoSelected)
+        .Action("OnPlay", &GameModeSelection::OnPlay)
+        .Action("OnMenu", &GameModeSelection::OnMenu)
+        .Action("OnBackgroundSelected", &GameModeSelection::OnBackgroundSelected);
+}
+
+void GameModeSelection::OnFirstFrame() {
+    m_dragDetect->onBeginDragEvent.Connect(*this, [this] { OnBeginDrag(); });
+    SetUpLiveOpsPills();
+    m_nextLiveOpsMode->SetLocked(true);
+    m_selectedPill = PillOfSelectedMode();
+    StartRoutine(ShowSelectionOnceLaidOut());
+}
+
+Ref<GameModePill> GameModeSelection::PillOfSelectedMode() const {
+    const GameMode mode = ProfileManager::Profile().m_selectedGameMode;
+    if (mode == GameMode::CUSTOM && m_curentLiveOpsMode->Object().IsActiveSelf()) return m_curentLiveOpsMode;
+
+    Ref<GameModePill> matching;
+    Ref<GameModePill> firstUnlocked;
+    for (const Ref<GameModePill>& pill : m_gameModePills) {
+        if (pill->m_gamemode == mode) matching = pill;
+        if (!firstUnlocked && RewardManager::instance().IsGameModeUnlock(pill->m_gamemode)) firstUnlocked = pill;
+    }
+    return matching ? matching : firstUnlocked;
+}
+
+Routine GameModeSelection::ShowSelectionOnceLaidOut() {
+    co_await NextFrame{};
+    m_selectedPill->SetSelected(true);
+    CenterPill();
+}
+
+/// A mode that the player hasn't seen yet comes before the selected one.
+void GameModeSelection::CenterPill() {
+    const std::vector<int>& unseen = ProfileManager::Profile().m_unseenGameModes;
+    Ref<GameModePill> target = m_selectedPill;
+    for (const Ref<GameModePill>& pill : m_gameModePills) {
+        if (!unseen.empty() && static_cast<int>(pill->m_gamemode) == unseen.front()) target = pill;
+    }
+    if (target) UIExtensions::ScrollToCenter(*m_scrollRect, *target->Get<RectTransform>(), Axis::Horizontal);
+}
+
+void GameModeSelection::SetUpLiveOpsPills() {
+    const auto setUp = [this](GameModePill& pill, int modeIndex) {
+        const auto* mode = ABTestingData::Load().IsLiveOpsEnabled() ? m_liveOpsConfig->ModeAt(modeIndex) : nullptr;
+        pill.Object().SetActive(mode != nullptr);
+        if (mode) pill.SetupLiveOps(*mode);
+    };
+    setUp(*m_nextLiveOpsMode, ProfileManager::Profile().m_nextGameModeIndex);
+    setUp(*m_curentLiveOpsMode, ProfileManager::Profile().m_currentGameModeIndex);
+}
+
+void GameModeSelection::OnFrame() {
+    const PlayerProfile& profile = ProfileManager::Profile();
+    const int64_t now = Time::UnixSeconds() - GameConstants::EPOCH;
+    if (profile.m_gameModeChangeTimestamp < now) AdvanceRotation(now);
+    m_nextLiveOpsMode->UpdateUnlockTime(profile.m_gameModeChangeTimestamp - now);
+    m_curentLiveOpsMode->UpdateEndTime(profile.m_gameModeChangeTimestamp - now);
+}
+
+/// One step, however long ago it was due; the new period starts now.
+void GameModeSelection::AdvanceRotation(int64_t now) {
+    PlayerProfile& profile = ProfileManager::Profile();
+    if (const auto* starting = m_liveOpsConfig->ModeAt(profile.m_nextGameModeIndex)) {
+        const int count = static_cast<int>(m_liveOpsConfig->m_liveOpsModes.size());
+        profile.m_currentGameModeIndex = profile.m_nextGameModeIndex;
+        profile.m_nextGameModeIndex = AnotherIndex(profile.m_currentGameModeIndex, count);
+        profile.m_gameModeChangeTimestamp = now + starting->m_timeActive;
+    } else {
+        profile.m_nextGameModeIndex = 0;
+        profile.m_gameModeChangeTimestamp = now + m_liveOpsConfig->m_firstUnlockDuration;
+    }
+    profile.m_needsSaving = true;
+    SetUpLiveOpsPills();
+}
+
+void GameModeSelection::OnPillSelected(Ref<GameModePill> pill) {
+    CloseInfo();
+    if (pill->IsLocked()) return;
+    if (m_selectedPill) m_selectedPill->SetSelected(false);
+    m_selectedPill = pill;
+    pill->SetSelected(true);
+
+    PlayerProfile& profile = ProfileManager::Profile();
+    profile.m_selectedGameMode = pill->m_gamemode;
+    profile.RemoveUnseenGameMode(static_cast<int>(pill->m_gamemode));
+    profile.m_needsSaving = true;
+}
+
+void GameModeSelection::OnPillInfoSelected(Ref<GameModePill> pill) {
+    CloseInfo();
+    if (pill->m_infoTutorial && !pill->tutorialInstance()) {
+        pill->SetTutorialInstance(pill->m_infoTutorial->Instantiate(m_tutorialCanvas));
+        pill->tutorialInstance()->Get<ScreenTutorial>()->SetInfoConfig();
+    }
+    m_showingInfoPill = pill->tutorialInstance();
+    if (m_showingInfoPill) m_showingInfoPill->SetActive(true);
+}
+
+void GameModeSelection::CloseInfo() {
+    if (const Ref<SceneObject> info = std::exchange(m_showingInfoPill, nullptr)) info->SetActive(false);
+}
+
+void GameModeSelection::OnPlay() {
+    CloseInfo();
+    CustomAnalyticsManager::Instance().Report_UIAction("Play_Game_GameMode");
+    ProfileManager::Instance().SaveProfile();
+    FlowManager::Instance().GoToGame(m_selectedPill->m_gamemode, m_selectedPill->m_scene);
+}
+
+}  // namespace smudgery
