@@ -1,6 +1,6 @@
 #include "frontend/menu/GameModeSelection.h"
 
-#include "engine/assets/Schema.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/ui/controls/ScrollView.h"
