@@ -1,0 +1,171 @@
+#include "app/GamePreferences.h"
+#include "characters/PlayerRenderSet.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "frontend/menu/GameModePill.h"
+#include "profile/RewardManager.h"
+#include "profile/colors/ColorsManager.h"
+#include "support/GameTest.h"
+
+namespace smudgery {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class MenuTest : public GameTest {
+protected:
+    MenuTest() {
+        Profile().m_ftuxDone = true;
+        Profile().m_startRandom = 0;
+    }
+
+    void OpenMenu() { GoTo(FlowManager::SCENE::MAIN_MENU); }
+    void Press(std::string_view button) { Press(ObjectNamed(button)); }
+    void Press(const SceneObject& button) {
+        button.Get<Button>()->Click();
+        RunFrames(2);
+    }
+    static bool Shows(std::string_view object, std::string_view child = {}) {
+        return (child.empty() ? ObjectNamed(object) : *ObjectNamed(object).FindChild(child)).IsActive();
+    }
+    static PlayerRenderSet& Views(std::string_view figure) { return ComponentOn<PlayerRenderSet>(figure); }
+};
+
+TEST_F(MenuTest, OpensOnTheProfilesCharacterAndGlidesToTheNext) {
+    Profile().m_selectedCharacter = "Spinner";
+    Profile().AddClaimedReward(2);
+    OpenMenu();
+    const SceneObject& camera = ObjectNamed("Camera");
+    EXPECT_EQ(camera.Position().x, ObjectNamed("TheSpinner").Position().x);
+    EXPECT_LT(camera.Position().z, -5);
+    EXPECT_EQ(Views("TheSpinner").animator()->StateName(), "Wave");
+    EXPECT_FLOAT_EQ(ObjectNamed("TheSpinner").Position().z, -1);
+
+    Press("Right");
+    EXPECT_LT(camera.Position().x, 8.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(camera.Position().x, ObjectNamed("TheJumper").Position().x, 0.01f);
+    EXPECT_FLOAT_EQ(ObjectNamed("TheSpinner").Position().z, 0);
+    EXPECT_EQ(Views("TheJumper").selectedView()->Name(), "JumperLocked");
+    EXPECT_EQ(ComponentOn<Text>("Needed").text(),
+              std::to_string(RewardManager::instance().GetRewardTreshold(TROPHY_REWARD_TYPE::SKILL, 3)));
+    EXPECT_EQ(ObjectNamed("Nickname").LocalScale(), Vec3(1));
+    EXPECT_THAT(Profile().m_discoveredCharacters, ElementsAre("Spinner", "Jumper"));
+}
+
+TEST_F(MenuTest, RevealsAndSelectsTheWaitingCharacter) {
+    Profile().AddClaimedReward(3);
+    RewardManager::instance().m_skillToUnlock = 3;
+    FlowManager::Instance().GoToMainMenu(true);
+    RunFrames(2);
+    EXPECT_EQ(Views("TheJumper").selectedView()->Name(), "JumperLocked");
+    EXPECT_EQ(Profile().m_selectedCharacter, "Dasher");
+
+    RunSeconds(0.2f);
+    EXPECT_EQ(Views("TheJumper").selectedView()->Name(), "Jumper");
+    EXPECT_EQ(Profile().m_selectedCharacter, "Jumper");
+    EXPECT_EQ(RewardManager::instance().m_skillToUnlock, -1);
+    EXPECT_TRUE(Shows("Play"));
+}
+
+TEST_F(MenuTest, TheDpadPushesTheRowUnlessThePickerIsOpen) {
+    OpenMenu();
+    InputDevice& pad = Service<InputSystem>().AttachController();
+    Service<InputSystem>().MarkActive(pad);
+    const auto push = [&](InputButton& button) {
+        button.Feed(true);
+        RunFrames();
+        button.Feed(false);
+        return Profile().m_selectedCharacter;
+    };
+    EXPECT_EQ(push(pad.dpadRight), "Dasher");
+    EXPECT_EQ(push(pad.dpadLeft), "Speeder");
+    EXPECT_EQ(push(pad.dpadRight), "Dasher");
+    Press("Play");
+    EXPECT_EQ(push(pad.dpadLeft), "Dasher");
+}
+
+TEST_F(MenuTest, TheSoundSwitchIsKeptAndOnlyThePlayersUseIsReported) {
+    OpenMenu();
+    Press("Sound");
+    RestartGame();
+    OpenMenu();
+    EXPECT_FALSE(GamePreferences::Instance().m_soundActive);
+    EXPECT_TRUE(ComponentOn<Toggle>("Sound").isOn());
+    EXPECT_THAT(Reported("ui.action"), ElementsAre(HasSubstr("Sound")));
+}
+
+TEST_F(MenuTest, APickedColourIsStoredShownAndReported) {
+    Profile().AddClaimedReward(102);
+    Profile().AddUnseenColor(2);
+    OpenMenu();
+    EXPECT_TRUE(Shows("Colors", "New"));
+    Press("Colors");
+    EXPECT_TRUE(Shows("PURPLE", "New"));
+    Press("PURPLE");
+
+    const ColorScheme& purple = *ColorsManager::instance().GetColorPair(2).m_playerColor;
+    EXPECT_EQ(Profile().m_selectedColor, 2);
+    EXPECT_FALSE(Profile().IsAnyColorUnseen());
+    EXPECT_EQ(ComponentOn<Image>("Colors").color(), purple.uiColor);
+
+    Press("Colors");
+    EXPECT_TRUE(Shows("PURPLE", "Tick"));
+    EXPECT_FALSE(Shows("GREEN", "Tick"));
+    Press("PURPLE");
+    EXPECT_THAT(Reported("color.selection"), ElementsAre(AllOf(HasSubstr("GREEN"), HasSubstr("PURPLE")),
+                                                         AllOf(Not(HasSubstr("GREEN")), HasSubstr("PURPLE"))));
+}
+
+TEST_F(MenuTest, AVariantHidesItsCardsEvenWhenTheRotationAdvances) {
+    WriteAsset("data/ABTestingData.yaml",
+               "m_abTests: [{id: Quiet, rewardData: Rewards/ItemBoxes, itemBoxAsMain: true, liveOpsEnabled: false}]");
+    RestartGame();
+    Profile().m_ftuxDone = true;
+    Profile().m_selectedGameMode = GameMode::CUSTOM;
+    Profile().m_currentGameModeIndex = 0;
+    Profile().m_nextGameModeIndex = 1;
+    OpenMenu();
+    Press("Play");
+    EXPECT_EQ(Profile().m_currentGameModeIndex, 1);
+    for (const char* card : {"CUSTOM", "Upcoming", "BOX_ITEMS"}) EXPECT_FALSE(Shows(card)) << card;
+    EXPECT_TRUE(Shows("PAINT", "Selected"));
+}
+
+TEST_F(MenuTest, ALiveOpsModeThatIsNotRunningIsNotSelected) {
+    Profile().m_selectedGameMode = GameMode::CUSTOM;
+    OpenMenu();
+    Press("Play");
+    Press("PlayMode");
+    EXPECT_EQ(FlowManager::Instance().m_lastGameMode, GameMode::PAINT);
+}
+
+TEST_F(MenuTest, TheRunningLiveOpsCardIsCentredAndTellsOfItsMode) {
+    Profile().m_selectedGameMode = GameMode::CUSTOM;
+    Profile().m_nextGameModeIndex = 1;
+    Profile().m_currentGameModeIndex = 0;
+    OpenMenu();
+    ComponentOn<Button>("Play").Click();
+    RunFrames();
+    // This is the frame in which the rotation advances.
+    EXPECT_EQ(ObjectNamed("CUSTOM").FindChild("EndsIn/Value")->Get<Text>()->text(), "4h");
+    RunFrames(2);
+    EXPECT_GT(ComponentOn<ScrollView>("Strip").normalizedPosition(Axis::Horizontal), 0.99f);
+
+    Press(*ObjectNamed("CUSTOM").FindChild("Info"));
+    const Ref<SceneObject> bubble = ComponentOn<GameModePill>("CUSTOM").tutorialInstance();
+    EXPECT_TRUE(bubble->IsActive());
+    EXPECT_EQ(bubble->GetInChildren<Text>()->text(), LiveOpsConfig::Load().ModeAt(1)->m_info);
+    Press("Upcoming");
+    EXPECT_FALSE(bubble->IsActive());
+}
+
+}  // namespace
+}  // namespace smudgery
