@@ -4,6 +4,7 @@
 #include "app/FlowManager.h"
 #include "app/InstanceManager.h"
 #include "engine/assets/Schema.h"
+#include "foundation/debug/Debug.h"
 #include "profile/ProfileManager.h"
 #include "telemetry/CustomAnalyticsManager.h"
 
@@ -14,8 +15,13 @@ using Step = CustomAnalyticsManager::LoadFunnelStep;
 static const Registration<LoadingScene> registration;
 
 void LoadingScene::Describe(Schema<LoadingScene>& schema) {
+    schema.Field("m_variantButtons", &LoadingScene::m_variantButtons);
     schema.Action("OnLotteryButtons", &LoadingScene::OnLotteryButtons);
     schema.Action("OnItemBoxButton", &LoadingScene::OnItemBoxButton);
+}
+
+void LoadingScene::OnCreate() {
+    if (m_variantButtons) m_variantButtons->SetActive(Debug::isDebugBuild());
 }
 
 void LoadingScene::OnFirstFrame() {

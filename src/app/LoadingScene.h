@@ -21,8 +21,12 @@ public:
     void OnItemBoxButton();
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void EnterWithVariant(int64_t startTimestamp, float startRandom);
+
+    /// Shown in debug builds only.
+    Ref<SceneObject> m_variantButtons;
 };
 
 }  // namespace smudgery

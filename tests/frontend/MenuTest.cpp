@@ -99,7 +99,7 @@ TEST_F(MenuTest, TheSoundSwitchIsKeptAndOnlyThePlayersUseIsReported) {
     OpenMenu();
     EXPECT_FALSE(GamePreferences::Instance().m_soundActive);
     EXPECT_TRUE(ComponentOn<Toggle>("Sound").isOn());
-    EXPECT_THAT(Reported("ui.action"), ElementsAre(HasSubstr("Sound")));
+    EXPECT_THAT(Reported("game.UIAction"), ElementsAre(HasSubstr("Sound")));
 }
 
 TEST_F(MenuTest, APickedColourIsStoredShownAndReported) {
@@ -120,8 +120,8 @@ TEST_F(MenuTest, APickedColourIsStoredShownAndReported) {
     EXPECT_TRUE(Shows("PURPLE", "Tick"));
     EXPECT_FALSE(Shows("GREEN", "Tick"));
     Press("PURPLE");
-    EXPECT_THAT(Reported("color.selection"), ElementsAre(AllOf(HasSubstr("GREEN"), HasSubstr("PURPLE")),
-                                                         AllOf(Not(HasSubstr("GREEN")), HasSubstr("PURPLE"))));
+    EXPECT_THAT(Reported("general.colorChanged"), ElementsAre(AllOf(HasSubstr("GREEN"), HasSubstr("PURPLE")),
+                                                              AllOf(Not(HasSubstr("GREEN")), HasSubstr("PURPLE"))));
 }
 
 TEST_F(MenuTest, AVariantHidesItsCardsEvenWhenTheRotationAdvances) {

@@ -3,7 +3,6 @@
 #include "app/Bus.h"
 #include "app/FlowManager.h"
 #include "engine/assets/Schema.h"
-#include "engine/audio/Audio.h"
 #include "frontend/menu/CharacterSelectionList.h"
 #include "frontend/menu/PlayerSelection.h"
 #include "profile/ProfileManager.h"
@@ -15,7 +14,6 @@ namespace {
 
 const Registration<CharacterSelectionScene> registration;
 
-constexpr float kMusicVolume = 0.5f;
 constexpr float kRevealDelay = 0.1f;
 
 CustomAnalyticsManager& Reports() { return CustomAnalyticsManager::Instance(); }
@@ -33,7 +31,7 @@ void CharacterSelectionScene::Describe(Schema<CharacterSelectionScene>& schema) 
 }
 
 void CharacterSelectionScene::OnFirstFrame() {
-    Audio::PlayMusic("menu", kMusicVolume);
+    PlayMenuMusic();
     Bus::Broadcast(BroadcastEventType::MAIN_MENU_LOADED);
     PlayerProfile& profile = ProfileManager::Profile();
     profile.SetTutorialDone();
@@ -100,11 +98,5 @@ void CharacterSelectionScene::OnButtonTrophyRoadPressed() {
     FlowManager::Instance().m_fromMenu = true;
     FlowManager::Instance().GoToTrophyRoad(true);
 }
-
-void CharacterSelectionScene::OnPause(bool paused) {
-    if (paused) SaveProfile();
-}
-
-void CharacterSelectionScene::OnQuit() { SaveProfile(); }
 
 }  // namespace smudgery

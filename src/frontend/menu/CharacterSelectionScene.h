@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "frontend/MenuScene.h"
 #include "frontend/menu/MenuEvents.h"
 
 namespace smudgery {
@@ -10,7 +10,7 @@ namespace smudgery {
 class CharacterSelectionList;
 
 /// Opens the main menu as the profile left it, keeps the profile's character up to date, and leads on from there.
-class CharacterSelectionScene : public Component, public IBroadcastListener {
+class CharacterSelectionScene : public MenuScene, public IBroadcastListener {
 public:
     static void Describe(Schema<CharacterSelectionScene>& schema);
 
@@ -22,8 +22,6 @@ private:
     /// After the figures and the overlay, whose first frames would undo the first selection.
     int StepOrder() const override { return 1; }
     void OnFirstFrame() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
     void OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEventInfo& info) override;
 
     void LockFiguresNotWon();

@@ -71,8 +71,9 @@ void ColorSelectionUI::OnColorPressed(Ref<ColorButtonUI> button) {
     const int chosen = button->GetColorIndex();
     if (chosen != previous) Choose(chosen);
     Object().SetActive(false);
-    CustomAnalyticsManager::Instance().Report_ColorSelection(
-        PlayerScheme(previous).colorName, PlayerScheme(chosen).colorName, RewardManager::instance().NumColorsUnlocked());
+    CustomAnalyticsManager::Instance().Report_ColorSelection(PlayerScheme(previous).colorName,
+                                                             PlayerScheme(chosen).colorName,
+                                                             RewardManager::instance().NumColorsUnlocked());
 }
 
 void ColorSelectionUI::Choose(int index) {

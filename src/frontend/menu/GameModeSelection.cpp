@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "foundation/UIExtensions.h"
 #include "frontend/menu/GameModePill.h"
@@ -44,7 +45,8 @@ void GameModeSelection::OnFirstFrame() {
     SetUpLiveOpsPills();
     m_nextLiveOpsMode->SetLocked(true);
     m_selectedPill = PillOfSelectedMode();
-    StartRoutine(ShowSelectionOnceLaidOut());
+    m_selectedPill->SetSelected(true);
+    CenterPill();
 }
 
 Ref<GameModePill> GameModeSelection::PillOfSelectedMode() const {
@@ -60,12 +62,6 @@ Ref<GameModePill> GameModeSelection::PillOfSelectedMode() const {
     return matching ? matching : firstUnlocked;
 }
 
-Routine GameModeSelection::ShowSelectionOnceLaidOut() {
-    co_await NextFrame{};
-    m_selectedPill->SetSelected(true);
-    CenterPill();
-}
-
 /// A mode that the player hasn't seen yet comes before the selected one.
 void GameModeSelection::CenterPill() {
     const std::vector<int>& unseen = ProfileManager::Profile().m_unseenGameModes;
@@ -73,7 +69,9 @@ void GameModeSelection::CenterPill() {
     for (const Ref<GameModePill>& pill : m_gameModePills) {
         if (!unseen.empty() && static_cast<int>(pill->m_gamemode) == unseen.front()) target = pill;
     }
-    if (target) UIExtensions::ScrollToCenter(*m_scrollRect, *target->Get<RectTransform>(), Axis::Horizontal);
+    if (!target) return;
+    m_scrollRect->content()->Get<LayoutGroup>()->Arrange();
+    UIExtensions::ScrollToCenter(*m_scrollRect, *target->Get<RectTransform>(), Axis::Horizontal);
 }
 
 void GameModeSelection::SetUpLiveOpsPills() {

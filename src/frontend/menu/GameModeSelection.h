@@ -25,13 +25,14 @@ public:
     void OnBeginDrag() { CloseInfo(); }
 
 private:
+    /// After the cards, which may hide themselves at their first frame.
+    int StepOrder() const override { return 1; }
     void OnEnable() override { CenterPill(); }
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisable() override { CloseInfo(); }
 
     Ref<GameModePill> PillOfSelectedMode() const;
-    Routine ShowSelectionOnceLaidOut();
     void CenterPill();
     void SetUpLiveOpsPills();
     void AdvanceRotation(int64_t now);
