@@ -8,6 +8,7 @@
 #include "arena/MultidimensionalArray.h"
 #include "arena/trees/TreeEvent.h"
 #include "engine/math/Color.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "match/TeamCompareFunctions.h"
 
@@ -127,7 +128,7 @@ public:
     int GetTeamIdOnPatch(Vec2i tile) const { return Contains(tile) ? m_grassTeamId[IndexOf(tile)] : kNoTeam; }
     int GetTeamIdOnPatch(const Vec3& position) const { return GetTeamIdOnPatch(WorldToArrayPos(position)); }
     /// A painted neighbour, or else the tile itself. The row comes first.
-    Vec2i GetNewButterFlyTarget(int y, int x) const;
+    Vec2i GetNewButterFlyTarget(int y, int x, RandomStream& random = Random::Stream()) const;
 
     int GetTreeTeamId(int treeIndex) const { return m_completedAreas.at(treeIndex); }
     int GetTreeIndex(const Tree& tree) const;

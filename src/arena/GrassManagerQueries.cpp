@@ -24,9 +24,9 @@ int IndexOfArea(const std::vector<TreeArea>& areas, const Matches& matches) {
 
 }  // namespace
 
-Vec2i GrassManager::GetNewButterFlyTarget(int y, int x) const {
-    const int rowShift = Random::Range(0, 3);
-    const int columnShift = Random::Range(0, 3);
+Vec2i GrassManager::GetNewButterFlyTarget(int y, int x, RandomStream& random) const {
+    const int rowShift = random.Range(0, 3);
+    const int columnShift = random.Range(0, 3);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const Vec2i tile(x + (j + columnShift) % 3 - 1, y + (i + rowShift) % 3 - 1);

@@ -11,6 +11,8 @@ const Registration<ButterFly> registration;
 
 constexpr float kArrivalDistance = 0.5f;
 constexpr float kFlightHeight = 1;
+/// Butterflies that start on different tiles take different ways.
+constexpr int kSeedsPerRow = 1024;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void ButterFly::Describe(Schema<ButterFly>& schema) {
 void ButterFly::SetCurrentTilePosition(int y, int x) {
     m_tilePos = Vec2i(x, y);
     m_targetPos = Object().Position();
+    m_whim = RandomStream(static_cast<uint64_t>(x + y * kSeedsPerRow));
 }
 
 void ButterFly::OnFirstFrame() {
@@ -39,7 +42,7 @@ void ButterFly::OnFrame() {
 void ButterFly::PickTarget() {
     const GrassManager& grid = *GrassManager::instance;
     const Vec2i from = *m_tilePos;
-    m_tilePos = grid.GetNewButterFlyTarget(from.y, from.x);
+    m_tilePos = grid.GetNewButterFlyTarget(from.y, from.x, m_whim);
     m_targetPos = grid.ArrayPosToWorld(*m_tilePos) + kUp * kFlightHeight;
     // One that stays over its tile keeps its heading: what is left of its way points anywhere, even straight up.
     if (*m_tilePos != from) m_targetDir = m_targetPos - Object().Position();

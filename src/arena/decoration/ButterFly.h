@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 
 namespace smudgery {
@@ -27,6 +28,8 @@ private:
     std::optional<Vec2i> m_tilePos;
     Vec3 m_targetPos;
     Vec3 m_targetDir;
+    /// Its own, so that a match goes the same with and without butterflies.
+    RandomStream m_whim;
 };
 
 }  // namespace smudgery

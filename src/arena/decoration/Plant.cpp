@@ -2,7 +2,6 @@
 
 #include "engine/assets/Schema.h"
 #include "engine/core/Time.h"
-#include "engine/math/Random.h"
 #include "engine/render/renderers/MeshRenderer.h"
 
 namespace smudgery {
@@ -19,7 +18,7 @@ constexpr float kScatter = 10;
 constexpr float kSmallestPlant = 0.75f;
 constexpr float kLargestPlant = 1.25f;
 
-Quat RandomTurn() { return AngleAxis(Random::Range(0.0f, 360.0f), kUp); }
+Quat RandomTurn(RandomStream& random) { return AngleAxis(random.Range(0.0f, 360.0f), kUp); }
 
 }  // namespace
 
@@ -96,12 +95,12 @@ void PlantSeeder::OnFrame() {
 }
 
 void PlantSeeder::DropPlant() {
-    const Vec3 direction = RandomTurn() * Object().Forward();
+    const Vec3 direction = RandomTurn(m_scatter) * Object().Forward();
     SceneObject& plant = *m_plantPool->Get();
-    plant.SetPosition(m_lastPosition + direction * Random::Range(0.0f, m_plantDistance * kScatter));
+    plant.SetPosition(m_lastPosition + direction * m_scatter.Range(0.0f, m_plantDistance * kScatter));
     plant.Get<Plant>()->ResetTimer();
-    plant.SetRotation(RandomTurn() * plant.Rotation());
-    plant.SetLocalScale(Vec3(Random::Range(kSmallestPlant, kLargestPlant)));
+    plant.SetRotation(RandomTurn(m_scatter) * plant.Rotation());
+    plant.SetLocalScale(Vec3(m_scatter.Range(kSmallestPlant, kLargestPlant)));
 }
 
 }  // namespace smudgery

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "foundation/Pool.h"
 
@@ -57,6 +58,7 @@ private:
     Ref<SceneObject> m_plant;
     std::optional<Pool> m_plantPool;
     Vec3 m_lastPosition;
+    RandomStream m_scatter;
 };
 
 }  // namespace smudgery
