@@ -77,6 +77,8 @@ TEST_F(LayoutTest, TextWrapsAtSpacesAndShrinksBeforeItSplitsAWord) {
     const TextLayout shrunk({"Smudgery \xFF", 40, {100, 0}, true, true});
     EXPECT_EQ(shrunk.Lines().front(), "Smudgery");
     EXPECT_LE(shrunk.Extent().x, 100);
+
+    EXPECT_EQ(TextLayout({std::string(1'000'000, 'W'), 40}).Lines().front().size(), TextLayout::kMostBytes);
 }
 
 TEST_F(LayoutTest, FillsMasksGroupsAndGlyphsShowOnlyWhereTheyShould) {

@@ -56,7 +56,7 @@ void AddGlyph(FlatMesh& mesh, const Font::Glyph& glyph, Vec2 pen, float size, fl
 }  // namespace
 
 TextLayout::TextLayout(Request request) : m_request(std::move(request)), m_fontSize(m_request.fontSize) {
-    const std::u32string text = utf8::utf8to32(utf8::replace_invalid(m_request.text));
+    const std::u32string text = utf8::utf8to32(utf8::replace_invalid(m_request.text.substr(0, kMostBytes)));
     bool wordsAreWhole = BreakLines(text);
     if (!m_request.shrink) return;
     // Smaller letters break differently, so a wrapped text feels its way down.

@@ -15,6 +15,8 @@ class TextLayout {
 public:
     /// From one baseline to the next, in ems.
     static constexpr float kLineHeight = 1.15f;
+    /// The rest of a text is left out. No screen holds this much, but a name from a file may be of any length.
+    static constexpr size_t kMostBytes = 16384;
 
     struct Request {
         std::string text;
