@@ -1,6 +1,7 @@
 // A save file may be older than the data, or edited by hand. After this, the game can trust its indexes.
 
 #include "engine/assets/Assets.h"
+#include "profile/Archetypes.h"
 #include "profile/LiveOpsConfig.h"
 #include "profile/PlayerProfile.h"
 #include "profile/colors/ColorScheme.h"
@@ -11,15 +12,8 @@ namespace {
 /// Far beyond any date, and near enough to zero that the time until it can be worked out.
 constexpr int64_t kFarthestTimestamp = 1'000'000'000'000;
 
-/// Data asset: the ids of the playable characters.
-struct Archetypes {
-    static void Describe(Schema<Archetypes>& schema) { schema.Field("ids", &Archetypes::ids); }
-
-    std::vector<std::string> ids;
-};
-
 void FitCharacter(PlayerProfile& profile) {
-    const auto* archetypes = Assets::Load<Archetypes>("Archetypes");
+    const Archetypes* archetypes = Archetypes::Load();
     if (archetypes && std::ranges::count(archetypes->ids, profile.m_selectedCharacter) == 0) {
         profile.m_selectedCharacter.clear();
     }

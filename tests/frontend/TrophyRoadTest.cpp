@@ -117,6 +117,18 @@ TEST_F(TrophyRoadTest, ARewardIsRecordedOnceHoweverOftenItIsPressed) {
     EXPECT_TRUE(Profile().m_trophyroadFinished);
 }
 
+TEST_F(TrophyRoadTest, AClaimedModeIsNotPlayedWithALockedCharacter) {
+    OpenRoad(40, 40);
+    Profile().m_selectedCharacter = "Speeder";
+    Claim(2);
+    EXPECT_EQ(Profile().m_selectedCharacter, "Dasher");
+
+    Profile().m_selectedCharacter = "Speeder";
+    Profile().AddClaimedReward(kSpeeder);
+    Claim(2);
+    EXPECT_EQ(Profile().m_selectedCharacter, "Speeder");
+}
+
 TEST_F(TrophyRoadTest, TheDevelopersControlAddsTrophiesToTheSameSteps) {
     OpenRoad(3, 3);
     EXPECT_EQ(ObjectNamed("AddTrophies").IsActive(), Debug::isDebugBuild());

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Scrollbar.h"
 #include "foundation/debug/Debug.h"
 #include "frontend/road/TrophyThreshold.h"
+#include "profile/Archetypes.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardManager.h"
 #include "profile/colors/ColorsManager.h"
@@ -49,9 +50,19 @@ void RecordClaim(const Reward& reward) {
     Profile().AddClaimedReward(reward.m_id);
 }
 
+/// The menu stores whichever character was looked at last, and a claimed mode starts a match without going there.
+void DeselectLockedCharacter() {
+    const Archetypes* archetypes = Archetypes::Load();
+    if (!archetypes) return;
+    const auto index = std::ranges::find(archetypes->ids, Profile().m_selectedCharacter) - archetypes->ids.begin();
+    const int rewardId = RewardManager::instance().GetRewardId(SKILL, static_cast<int>(index));
+    if (rewardId >= 0 && !Profile().HasClaimedReward(rewardId)) Profile().SetSelectedCharacter(archetypes->ids.at(0));
+}
+
 void GoToReveal(const Reward& reward) {
     FlowManager& flow = FlowManager::Instance();
     if (reward.m_type == GAMEMODE) {
+        DeselectLockedCharacter();
         flow.GoToGame(static_cast<GameMode>(reward.m_value));
     } else if (reward.m_type == COLOR) {
         RewardManager::instance().m_colorToUnlock = reward.m_value;
