@@ -22,10 +22,12 @@ EngineTest::~EngineTest() {
     std::filesystem::remove_all(m_folder, ignored);
 }
 
+std::filesystem::path EngineTest::SourceFolder() { return SMUDGERY_SOURCE_DIR; }
+
 void EngineTest::Restart(uint64_t seed) {
     Quit();
     m_engine.emplace(EngineOptions{
-        .assetFolders = {m_folder / "assets", SMUDGERY_SOURCE_DIR "/tests/fixtures", SMUDGERY_SOURCE_DIR "/assets"},
+        .assetFolders = {m_folder / "assets", SourceFolder() / "tests/fixtures", SourceFolder() / "assets"},
         .dataFolder = m_folder / "data",
         .seed = seed,
         .simulatedUnixTime = kStartTime,

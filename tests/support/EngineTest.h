@@ -42,6 +42,7 @@ protected:
         return *ObjectNamed(objectName).Get<T>();
     }
 
+    static std::filesystem::path SourceFolder();
     std::filesystem::path DataPath(const std::string& file) const { return m_folder / "data" / file; }
 
     /// The errors and exceptions, or the warnings, logged since the last call.

@@ -5,6 +5,7 @@
 
 #include "Autopilot.h"
 #include "Hands.h"
+#include "Monkey.h"
 #include "Playthrough.h"
 #include "Report.h"
 #include "ScreenView.h"
@@ -23,6 +24,7 @@ namespace smudgery {
 namespace {
 
 constexpr double kLongestWait = 1e6;
+constexpr double kMostWhims = 1e7;
 constexpr double kLongestSkip = 1e10;
 constexpr double kLongestDrag = 1e5;
 constexpr double kMostNotches = 1e3;
@@ -201,12 +203,23 @@ Action Resize(Words& words) {
     };
 }
 
+Action Rampage(Words& words) {
+    return [whims = words.TakeNumber("COUNT", 0, kMostWhims)](Playthrough& game) {
+        Monkey monkey(game);
+        for (int done = 0; done < whims; ++done) monkey.DoSomething();
+    };
+}
+
 Action Shot(Words& words) {
     return [file = words.Take("FILE")](Playthrough&) { Drawing::SaveScreenshot(file); };
 }
 
 Action PrintReport(Words&) {
     return [](Playthrough& game) { std::cout << Report(game) << std::endl; };
+}
+
+Action PrintLap(Words&) {
+    return [](Playthrough& game) { std::cout << game.stopwatch.Lap() << std::endl; };
 }
 
 }  // namespace
@@ -232,8 +245,10 @@ Action ReadCommand(Words& words) {
         {"resume", SetPaused<false>},
         {"clock", Clock},
         {"resize", Resize},
+        {"monkey", Rampage},
         {"shot", Shot},
         {"report", PrintReport},
+        {"lap", PrintLap},
     };
     return ReadOneOf(kCommands, "command", words);
 }

@@ -14,6 +14,7 @@ void Playthrough::RunFrames(int count) {
         m_engine.RunFrame(1.0f / kFramesPerSecond);
         match.Watch();
         m_afterFrame();
+        stopwatch.FrameEnded();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Hands.h"
 #include "MatchWatcher.h"
+#include "Stopwatch.h"
 #include "engine/core/Engine.h"
 
 namespace smudgery {
@@ -25,6 +26,7 @@ public:
 
     Hands hands{*this};
     MatchWatcher match;
+    Stopwatch stopwatch;
 
 private:
     Engine m_engine;

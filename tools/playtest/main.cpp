@@ -10,6 +10,7 @@
 #include "app/Launch.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealTime.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenSize.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,7 @@ struct Options {
     std::string size = "1280x720";
     int64_t now = std::time(nullptr);
     bool offline = false;
+    bool draw = false;
     std::string firstScene = Launch::kFirstScene;
     std::string script;
 };
@@ -78,6 +80,7 @@ void Play(const Options& options, Verdict& verdict) {
 
     Playthrough game({options.assetFolders, dataFolder, options.seed, static_cast<double>(options.now)}, [&] {
         if (verdict.loggedErrors > kMostLoggedErrors) throw std::runtime_error("the game keeps logging errors");
+        if (options.draw) Drawing::Capture();
     });
     QuitOnSignals();
     Log::Subscribe([&](LogType type, const std::string& text) { verdict.Hear(type, text); });
@@ -108,6 +111,7 @@ int Main(int argc, char** argv) {
     app.add_option("--size", options.size, "The screen's size")->type_name("WxH")->capture_default_str();
     app.add_option("--now", options.now, "The wall clock at the start")->type_name("UNIX_SECONDS");
     app.add_flag("--offline", options.offline, "Play without a network");
+    app.add_flag("--draw", options.draw, "Draw every frame, off screen");
     app.add_option("--first-scene", options.firstScene, "Open this scene in place of start-up")->type_name("NAME");
     app.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
     app.failure_message(CLI::FailureMessage::help);
