@@ -10,9 +10,10 @@ namespace smudgery {
 void Monkey::DoSomething() {
     // The more often one is listed, the likelier it is.
     static constexpr void (Monkey::*kWhims[])() = {
-        &Monkey::TapAControl,  &Monkey::TapAControl,  &Monkey::TapAControl, &Monkey::TapAControl, &Monkey::TapAnywhere,
-        &Monkey::DragAnywhere, &Monkey::DragAnywhere, &Monkey::PressAKey,   &Monkey::Type,        &Monkey::Resize,
-        &Monkey::LeaveForAWhile, &Monkey::Wait,       &Monkey::Wait,
+        &Monkey::TapAControl, &Monkey::TapAControl,  &Monkey::TapAControl,    &Monkey::TapAControl,
+        &Monkey::TapAnywhere, &Monkey::DragAnywhere, &Monkey::DragAnywhere,   &Monkey::PressAKey,
+        &Monkey::Type,        &Monkey::Resize,       &Monkey::LeaveForAWhile, &Monkey::Wait,
+        &Monkey::Wait,
     };
     (this->*OneOf(kWhims))();
 }
