@@ -77,7 +77,9 @@ void GoapAgent::RestartItemTimer() { m_itemTimer = Random::Range(m_minItemCooldo
 bool GoapAgent::HoldsReadyItem() const { return m_player->item() && m_player->item()->CanActivate(); }
 
 Routine GoapAgent::LookingForPlan() {
-    while (s_runningPlans > 0) co_await NextFrame{};
+    s_queue.push_back(this);
+    while (s_runningPlans > 0 || s_queue.front() != this) co_await NextFrame{};
+    std::erase(s_queue, this);
     ++s_runningPlans;
     m_enteredPlanSearching = true;
     m_selectedGoal = nullptr;
@@ -96,6 +98,7 @@ Routine GoapAgent::LookingForPlan() {
 
 void GoapAgent::CancelLookingForPlan() {
     m_lookingForPlanCoroutine.Stop();
+    std::erase(s_queue, this);
     LeaveSearch();
 }
 

@@ -67,6 +67,9 @@ private:
     void AdvancePlan();
     void AbortPlan();
 
+    /// Who waits for the gate, in turn. Otherwise a bot whose plans end at once would take it again and again.
+    static inline std::vector<const GoapAgent*> s_queue;
+
     Ref<Player> m_player;
     /// The team that the blackboard is registered under.
     int m_blackboardTeam = 0;

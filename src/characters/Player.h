@@ -91,6 +91,7 @@ public:
     // Movement: PlayerMovement.cpp.
 
     const Vec3& Speed() const { return m_horizontalSpeed; }
+    const Vec3& SlopedSpeed() const { return m_slopedSpeed; }
     const Vec3& lastGroundedPosition() const { return m_lastGroundedPosition; }
     void SetWantedDirection(const Vec3& wanted) { wantedDirection = wanted; }
     void SetDirection(const Quat& facing) { direction = facing; }

@@ -12,7 +12,6 @@ void CopyHandling(const Player& from, Player& to) {
     for (const TypeInfo::Field& field : TypeOf<Player>().fields) {
         if (field.name == "m_speedLerpValue" || field.name == "m_speedStopLerpValue") field.copy(&from, &to);
     }
-    to.Object().SetLayer(from.Object().Layer());
 }
 
 }  // namespace

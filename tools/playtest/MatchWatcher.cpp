@@ -39,6 +39,7 @@ void MatchWatcher::Watch() {
         m_match = GameManager::instance;
     }
     if (!m_match) return;
+    if (m_match->IsPlaying()) m_secondsPlayed += Time::Delta();
     WatchTrees();
     for (const Ref<Player>& player : m_match->Participants()) m_characters[player.Id()].Watch(*player);
 }
@@ -94,7 +95,7 @@ nlohmann::ordered_json MatchWatcher::Report() const {
         {"mode", EnumName(match.m_gamemode)},
         {"state", EnumName(match.m_state)},
         {"result", nullptr},
-        {"timeLeft", Rounded(std::max(match.m_gameTimer, 0.0f))},
+        {"played", Rounded(m_secondsPlayed)},
         {"scores", Scores(match)},
         {"ownable", RoundToInt(match.m_maxPossibleScore)},
         {"treesGrown", m_treesGrown},

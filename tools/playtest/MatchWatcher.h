@@ -41,6 +41,7 @@ private:
     Ref<GameManager> m_match;
     std::map<Handle, Character> m_characters;
     std::vector<int> m_treeOwners;
+    float m_secondsPlayed = 0;
     int m_treesGrown = 0;
     int m_treesFelled = 0;
 };

@@ -73,7 +73,7 @@ void ItemBucket::OnDestroy() {
     if (m_uiView) m_uiView->Destroy();
 }
 
-void ItemBucket::OnTriggerBegin(Collider& other) {
+void ItemBucket::OnTriggerStay(Collider& other) {
     const Ref<Player> player = CollectorOf(other);
     if (!player || player->IsStunned() || player->BucketEquipped()) return;
     player->EquipPainBucket(m_paintRemaining, m_paintDuration);

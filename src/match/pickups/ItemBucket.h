@@ -33,7 +33,9 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnTriggerBegin(Collider& other) override;
+    void OnTriggerBegin(Collider& other) override { OnTriggerStay(other); }
+    /// For whoever came to stand on it while stunned, or with another bucket.
+    void OnTriggerStay(Collider& other) override;
 
     void CreateGauge();
 
