@@ -17,6 +17,7 @@ protected:
     std::vector<std::string> Draw(std::vector<ItemProbability> odds, int count) {
         PlayerStatsCasual stats = Match().GetPlayerStats(0);
         stats.m_itemProbabilities = std::move(odds);
+        stats.m_axeProbability = stats.m_axeProbabilityCatchUp = 1;
         m_player.SetStats(stats);
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {

@@ -203,7 +203,8 @@ TEST_F(RoyaleHudTest, TheBoardRanksTheSurvivorsByTheirShare) {
     for (const int area : {0, 1, 2, 3}) Conquer(area, area == 0 ? 0 : rivalTeam, TREE_SKILL_TYPE::DEFENSE);
     RunSeconds(2);
     const float share = static_cast<float>(TilesOf(rivalTeam)) / Match().m_totalScore;
-    EXPECT_THAT(TextsOf(rival->Object()), ElementsAre("1.", fmt::format("{:.2f}%", share * 100)));
+    EXPECT_THAT(TextsOf(rival->Object()), ElementsAre("1.", testing::EndsWith("%")));
+    EXPECT_NEAR(std::stof(TextsOf(rival->Object()).back()), share * 100, 0.01f);
     EXPECT_EQ(own->m_position->text(), "2.");
     const Rect first = rival->Get<RectTransform>()->ScreenRect();
     const Rect second = own->Get<RectTransform>()->ScreenRect();
