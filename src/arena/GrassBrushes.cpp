@@ -69,7 +69,9 @@ void GrassTilePainter::ResetPaintedTiles() {
 }
 
 void GrassTilePainter::OnBroadcastSignal(BroadcastEventType, const BroadcastEventInfo& info) {
-    if (BattleRoyaleController::TeamToWipe(info) == m_teamId) m_paintFlag = false;
+    // An infected character's brush paints for another team, whose end is not its own.
+    const int ownTeam = m_player ? m_player->TeamId() : m_teamId;
+    if (BattleRoyaleController::TeamToWipe(info) == ownTeam) m_paintFlag = false;
 }
 
 void GrassTilePainter::OnEnable() {

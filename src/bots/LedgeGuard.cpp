@@ -14,6 +14,11 @@ const Registration<LedgeGuard> registration;
 constexpr float kMargin = 0.25f;
 /// Further than any jump is high.
 constexpr float kProbeDepth = 20;
+// A runner that gets no further than this in that time is stuck. It is not turned straight back, which may be blocked
+// too.
+constexpr float kCorneredRadius = 0.8f;
+constexpr float kCorneredSeconds = 0.3f;
+constexpr float kTurnFromCorner = 150;
 
 }  // namespace
 
@@ -22,6 +27,21 @@ void LedgeGuard::Describe(Schema<LedgeGuard>& schema) { schema.Field("m_grip", &
 void LedgeGuard::OnFirstFrame() { m_player = Object().GetInParents<Player>(); }
 
 void LedgeGuard::OnFrame() {
+    if (m_player->m_alwaysMoving) TurnRoundIfCornered();
+    KeepOnTheGround();
+}
+
+void LedgeGuard::TurnRoundIfCornered() {
+    m_secondsOnSpot += Time::Delta();
+    if (m_secondsOnSpot < kCorneredSeconds) return;
+    const Vec3 position = m_player->GetPosition();
+    if (Distance(std::exchange(m_spot, position), position) < kCorneredRadius) {
+        m_player->SetWantedDirection(AngleAxis(kTurnFromCorner, kUp) * m_player->wantedDirection);
+    }
+    m_secondsOnSpot = 0;
+}
+
+void LedgeGuard::KeepOnTheGround() const {
     const Vec3 push = WithY(m_player->externalForce, 0);
     const Vec3 velocity = WithY(m_player->SlopedSpeed(), 0) + push;
     if (Length(push) > m_grip || IsGroundAhead(velocity)) return;
@@ -32,7 +52,6 @@ void LedgeGuard::OnFrame() {
     if (SqrLength(other) > SqrLength(along)) std::swap(along, other);
     if (!IsGroundAhead(along)) along = IsGroundAhead(other) ? other : Vec3(0);
     m_player->AddSpeed(along - velocity);
-    // An infected character can't stop, and a bot doesn't steer it.
     if (m_player->m_alwaysMoving) m_player->SetWantedDirection(Normalized(2.0f * along - velocity));
 }
 

@@ -7,6 +7,7 @@
 #include "bots/actions/GoapUseItem.h"
 #include "bots/actions/GoapUseSkill.h"
 #include "bots/goals/Goals.h"
+#include "characters/hazards/VirusSystem.h"
 #include "characters/skills/Skill.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
@@ -158,6 +159,15 @@ TEST_F(BotTest, OnlyAHardPushTakesABotOverTheEdge) {
 
     body.AddExternalForce({0, 5, 10});
     EXPECT_TRUE(RunUntil([&] { return !body.Object().IsActive(); }, 4));
+}
+
+TEST_F(BotTest, AnInfectedBotTurnsOutOfACorner) {
+    StartMatch("TheFort_PaintMode");
+    const Vec3 corner(19.5f, 0, -14.5f);
+    Player& body = Body(Spawn(kPaints, corner));
+    VirusSystem::Instance->RegisterPlayer(body, 3, Human());
+    body.SetWantedDirection(Normalized(kRight - kForward));
+    EXPECT_TRUE(RunUntil([&] { return Distance(body.GetPosition(), corner) > 4; }, 2));
 }
 
 template <class Action>

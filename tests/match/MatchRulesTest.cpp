@@ -1,5 +1,6 @@
 #include <set>
 
+#include "characters/hazards/VirusSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "match/EntityManager.h"
@@ -81,6 +82,21 @@ TEST_F(MatchRulesTest, ALineEndsTicTacToeAndTimeUpIsADraw) {
     StartMatch("TicTacToe");
     EndRound();
     EXPECT_EQ(Match().gameResult(), GameResult::DRAW);
+}
+
+TEST_F(MatchRulesTest, TheEndOfTheTeamThatAnInfectedHumanPaintsForLeavesItsBrushWorking) {
+    StartMatch("TheFort_BattleRoyale");
+    RunFrames();
+    VirusSystem::Instance->RegisterPlayer(Human(), 0.2f, Enemy());
+    DealTiles({50, 1, 20, 20, 20, 20, 20, 20, 20, 20, 20});
+    EndRound();
+    ASSERT_FALSE(Match().battleRoyaleController()->IsTeamAlive(1));
+
+    RunSeconds(1);
+    const Vec3 bare(0, 0, 4);
+    Human().Object().SetPosition(bare);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Grid().GetTeamIdOnPatch(bare), 0);
 }
 
 TEST_F(MatchRulesTest, BattleRoyaleDropsTheLastEachRoundUntilTheHumanWins) {

@@ -64,6 +64,15 @@ TEST_F(PickupTest, ABucketWaitsForAFreePointAndKeepsItsPaintWhenDropped) {
     }
 }
 
+TEST_F(PickupTest, WhoeverWakesUpOnABucketTakesIt) {
+    StartMatch("TheFort_Bucket_2vs2");
+    Human().Stun(1);
+    WalkOnto(*Buckets().SpawnedItems()[0]);
+    EXPECT_FALSE(Human().BucketEquipped());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Human().BucketEquipped());
+}
+
 TEST_F(PickupTest, BoxesAppearOnlyInTheirModeAndComeBackAfterTheyAreTaken) {
     StartMatch("TheFort_PaintMode");
     EXPECT_EQ(ItemBox::s_itemsOnScene, 0);

@@ -9,6 +9,7 @@
 #include "arena/GrassManager.h"
 #include "arena/trees/Tree.h"
 #include "characters/Player.h"
+#include "characters/skills/SkillAxe.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "match/GameManager.h"
@@ -58,6 +59,9 @@ void MatchWatcher::WatchTrees() {
 void MatchWatcher::Character::Watch(const Player& player) {
     const bool isAlive = player.Object().IsActive();
     falls += std::exchange(wasAlive, isAlive) && !isAlive && player.GetPosition().y < kFallenHeight;
+    const Ref<SkillAxe> axe = player.item().As<SkillAxe>();
+    const bool isAxeReady = axe && axe->IsAvailable();
+    axeSwings += std::exchange(wasAxeReady, isAxeReady) && axe && !isAxeReady;
     WatchStandstill(player);
 }
 
@@ -114,7 +118,7 @@ nlohmann::ordered_json MatchWatcher::Report() const {
             {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
             {"skillsUsed", player->numUsedSkills()},
             {"itemsCollected", player->numItemsCollected()},
-            {"itemsUsed", player->numItemsUsed()},
+            {"itemsUsed", player->numItemsUsed() + seen.axeSwings},
             {"bucketsCarried", player->numBucketsEquipped()},
             {"falls", seen.falls},
             {"longestStandstill", Rounded(seen.longestStandstill)},

@@ -28,6 +28,9 @@ private:
         void Watch(const Player& player);
         void WatchStandstill(const Player& player);
 
+        /// The game counts an item as used when it is used up, which an axe never is.
+        int axeSwings = 0;
+        bool wasAxeReady = false;
         int falls = 0;
         float longestStandstill = 0;
 

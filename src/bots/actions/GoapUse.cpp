@@ -129,6 +129,7 @@ void GoapUse::TargetTileInArea(const Vec3& center) {
 }
 
 bool GoapUse::IsTargetStillWanted() const {
+    if (m_needsInRange && !m_target) return false;
     if (Fells(Kind())) return IsTreeOwned(m_treeIndex, EnemyTeam);
     if (Fills(Kind())) return IsTreeOwned(m_treeIndex, NoTeam);
     return Kind() != ENEMY_WITH_BUCKET || (m_targetPlayer && m_targetPlayer->BucketEquipped());

@@ -42,7 +42,7 @@ protected:
 
     void OnFirstFrame() override;
     bool IsReadyToUse() const { return !m_needsInRange || m_isInRange; }
-    /// Whether the tree area or the carrier that it is after is still what it was.
+    /// Whether it found a target, and the tree area or the carrier is still what it was.
     bool IsTargetStillWanted() const;
     void AimAlongTarget() const;
 

@@ -54,7 +54,7 @@ void GoapUseSkill::UpdateAction() {
 
 bool GoapUseSkill::IsValid() const {
     if (!m_player->skill() || !m_player->skill()->CanActivate()) return false;
-    return m_targetType == TargetType::TIC_TAC_TOW_WINNING_TREE || IsTargetStillWanted();
+    return m_targetType == TargetType::TIC_TAC_TOW_WINNING_TREE ? static_cast<bool>(m_target) : IsTargetStillWanted();
 }
 
 }  // namespace smudgery
