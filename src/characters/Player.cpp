@@ -85,6 +85,10 @@ void Player::Describe(Schema<Player>& schema) {
         .Field("m_groundParticleTreeArea", &Player::m_groundParticleTreeArea);
 }
 
+Ref<Player> Player::Of(const Collider& collider) {
+    return collider.Object().HasTag("Player") ? collider.Get<Player>() : nullptr;
+}
+
 void Player::OnCreate() {
     m_splatCreator = Get<SplatCreator>();
     m_grassPainter = Get<GrassTilePainter>();
@@ -205,6 +209,11 @@ void Player::TakeView(Ref<Animator> animator, std::vector<Ref<Renderer>> rendere
     if (m_animator) m_animator->logWarnings = false;
 }
 
+void Player::AddToView(const SceneObject& held) {
+    std::erase_if(m_renderers, [](const Ref<Renderer>& renderer) { return !renderer; });
+    std::ranges::copy(held.GetAllInChildren<Renderer>(Search::All), std::back_inserter(m_renderers));
+}
+
 void Player::SetArchetype(const PlayerStatsCasual& stats) {
     SetStats(stats);
     SetSkill(stats.skilltype);
@@ -254,7 +263,9 @@ bool Player::CanPaint() const {
 
 bool Player::HasFullyChargedSkill() const { return !m_grassPainter || m_grassPainter->IsFullyCharged(); }
 
-void Player::Shoot(float x, float z) { m_currentWeapon->Shoot(x, z, bulletAnchor, m_id, m_teamId, m_collider); }
+void Player::Shoot(float x, float z) {
+    if (m_currentWeapon) m_currentWeapon->Shoot(x, z, bulletAnchor, m_id, m_teamId, m_collider);
+}
 
 void Player::SetAnimatorBool(std::string_view name, bool value) {
     if (m_animator) m_animator->SetBool(name, value);

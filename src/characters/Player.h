@@ -38,6 +38,8 @@ public:
     using SavedItems = std::array<Ref<Skill>, 2>;
 
     static void Describe(Schema<Player>& schema);
+    /// The character that this collider is the body of; null for any other collider.
+    static Ref<Player> Of(const Collider& collider);
 
     // Identity and set-up: Player.cpp.
 
@@ -77,12 +79,15 @@ public:
     bool CanBeInfected() const { return m_canBeInfected; }
     bool HasFullyChargedSkill() const;
 
+    /// Does nothing without a weapon.
     void Shoot(float x, float z);
     /// A character's colours come from its team's scheme, so this changes nothing.
     void SetColor(const Color&) {}
     void RegisterTreeDestroyed() { ++m_numTreesDestroyed; }
     /// Does nothing without a view.
     void SetAnimatorBool(std::string_view name, bool value);
+    /// Makes something that the view holds blink along with it.
+    void AddToView(const SceneObject& held);
     void StartVirusEffect(int team);
     void StopVirusEffect();
 

@@ -107,14 +107,27 @@ TEST_F(PlayerInputTest, ASecondPlayerNeedsASecondController) {
     EXPECT_THAT(Heading(), IsNear(kForward, 0.02f));
 }
 
-TEST_F(PlayerInputTest, PausingLetsGoWithoutThrowing) {
+TEST_F(PlayerInputTest, PausingOrLosingTheFocusLetsGoWithoutThrowing) {
     Give(m_human, SKILL_TYPE::Bomb);
     RunFrames();
-    Hold("MoveStick", {1, 0}, 0);
-    Hold("AimStick", {0, 1}, 1);
-    Engine::SetPaused(true);
-    Engine::SetPaused(false);
-    EXPECT_EQ(Heading(), Vec3(0));
+    for (const bool pause : {true, false}) {
+        Hold("MoveStick", {1, 0}, 0);
+        Hold("AimStick", {0, 1}, 1);
+        pause ? Engine::SetPaused(true) : Inputs().ReleaseAll();
+        Engine::SetPaused(false);
+        EXPECT_EQ(Heading(), Vec3(0));
+        EXPECT_EQ(m_human.numItemsUsed(), 0) << pause;
+    }
+}
+
+TEST_F(PlayerInputTest, BringingTheAimBackToTheMiddleCallsTheThrowOff) {
+    Give(m_human, SKILL_TYPE::Bomb);
+    RunFrames();
+    Hold("AimStick", {0, 1}, 0);
+    RunSeconds(0.3f);
+    Inputs().Post({Kind::PointerMove, 0, ComponentOn<TouchStick>("AimStick").ScreenCenter()});
+    RunFrames(2);
+    Lift(0);
     EXPECT_EQ(m_human.numItemsUsed(), 0);
 }
 

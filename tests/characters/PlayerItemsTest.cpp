@@ -2,6 +2,8 @@
 #include "characters/CharacterTest.h"
 #include "characters/projectiles/ProjectileBucket.h"
 #include "characters/skills/thrown/SkillBucket.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/renderers/Renderer.h"
 #include "match/pickups/BucketSpawnSystem.h"
 #include "match/pickups/ItemBucket.h"
 
@@ -102,6 +104,41 @@ TEST_F(PlayerItemsTest, ABucketPushesTheItemsAsideUntilItIsEmpty) {
     EXPECT_THAT(Slots(), ElementsAre("Bomb", "Mine", ""));
     EXPECT_TRUE(m_player.item().As<HandItemSkill>()->handObject()->IsActive());
     EXPECT_FALSE(m_player.BucketEquipped() || m_player.HasEmptyItemSlot());
+}
+
+TEST_F(PlayerItemsTest, DecoysPaintOutOfTheirMastersBucket) {
+    Match().m_gamemode = GameMode::PAINT_BUCKET;
+    Player& trickster = Spawn("Trickster", 1, {0, 0, -10});
+    trickster.EquipPainBucket(100, 100);
+    RunFrames(2);
+    const float total = trickster.item().As<SkillBucket>()->m_paintRemaining + static_cast<float>(TilesOf(1));
+    UseSkill(trickster);
+    Steer(trickster, kForward);
+    RunSeconds(0.6f);
+    EXPECT_EQ(TeamAt({2.2f, 0, -9}), 1);
+    EXPECT_EQ(trickster.item().As<SkillBucket>()->m_paintRemaining + static_cast<float>(TilesOf(1)), total);
+}
+
+TEST_F(PlayerItemsTest, WhatItHoldsBlinksWithIt) {
+    const Renderer& bomb = *static_cast<HandItemSkill&>(Give(m_player, Bomb)).handObject()->Get<Renderer>();
+    const Renderer& torso = *m_player.m_animator->Object().GetInChildren<Renderer>();
+    m_player.Invincibility(0.5f);
+    int hidden = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        ASSERT_EQ(bomb.IsEnabled(), torso.IsEnabled());
+        hidden += !torso.IsEnabled();
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_TRUE(torso.IsEnabled());
+}
+
+TEST_F(PlayerItemsTest, TheDropSkillLeavesTheBucketBehind) {
+    m_player.SetSkill(Axe);
+    m_player.EquipPainBucket(4, 10);
+    UseSkill(m_player);
+    ASSERT_EQ(BucketsOnTheGround().size(), 1u);
+    EXPECT_THAT(BucketsOnTheGround()[0]->Object().Position(), IsNear(Vec3(0, 1, -2), 0.2f));
 }
 
 TEST_F(PlayerItemsTest, AStunDropsTheBucketWithItsPaint) {

@@ -1,5 +1,6 @@
 #include "characters/CharacterTest.h"
 #include "characters/hazards/VirusSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/physics/RigidBody.h"
 
 namespace smudgery {
@@ -120,6 +121,14 @@ TEST_F(PlayerTest, FallsOffTheEdgeAndRespawnsAtRest) {
     runner.OnDeath();
     RunSeconds(3);
     EXPECT_FALSE(runner.Object().IsActive());
+}
+
+TEST_F(PlayerTest, APusherFlingsItUp) {
+    WriteAsset("templates/Spring.yaml", "layer: Sensor\nPusher: {pushForce: 1}\nSphereCollider: {isTrigger: true}");
+    Player& player = Spawn("Dasher", 0, {});
+    Assets::Template("Spring")->Instantiate();
+    RunSeconds(0.3f);
+    EXPECT_GT(player.GetPosition().y, 1);
 }
 
 TEST_F(PlayerTest, PassesThroughTeamMatesButNotEnemies) {

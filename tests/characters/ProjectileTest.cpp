@@ -110,6 +110,26 @@ TEST_F(ProjectileTest, AMineThatADashSetsOffPaintsNothingButIsWholeAgainInItsPoo
     EXPECT_TRUE(mine->m_explosionPaints);
 }
 
+TEST_F(ProjectileTest, AMineThatAnEnemyBombSetsOffFliesAndPaintsWhenItIsThrownAgain) {
+    Throw(m_thrower, SKILL_TYPE::Mine, kRight);
+    const Vec3 place = Landing();
+    const Ref<Projectile> mine = Projectiles().at(0);
+    Match().Explosion({.position = place, .radius = 1, .teamId = 1});
+    ASSERT_FALSE(mine->Object().IsActive());
+    EXPECT_EQ(TeamAt(place), -1);
+
+    // The pool hands its mines out in turn.
+    for (int throws = 0; !mine->Object().IsActive(); ++throws) {
+        ASSERT_LT(throws, 4);
+        for (const Ref<Projectile>& other : Projectiles()) other->Object().SetActive(false);
+        RunFrames(2);
+        Throw(m_thrower, SKILL_TYPE::Mine, -kRight);
+    }
+    EXPECT_THAT(Landing(), IsNear(Vec3(-7, 0, -4), 0.4f));
+    mine->Explosion();
+    EXPECT_EQ(TeamAt({-7, 0, -4}), 0);
+}
+
 TEST_F(ProjectileTest, BoostsNeverAccumulateNorStayOnAPooledProjectile) {
     auto& item = static_cast<ThrownSkill&>(Give(m_thrower, SKILL_TYPE::Bomb));
     const Ref<Projectile> bomb = item.projectile();

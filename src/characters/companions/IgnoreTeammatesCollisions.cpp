@@ -11,8 +11,7 @@ static const Registration<IgnoreTeammatesCollisions> registration;
 void IgnoreTeammatesCollisions::OnCreate() { m_player = Get<Player>(); }
 
 void IgnoreTeammatesCollisions::OnContactBegin(const Contact& contact) {
-    if (!contact.other.Object().HasTag("Player")) return;
-    const Ref<Player> other = contact.other.Get<Player>();
+    const Ref<Player> other = Player::Of(contact.other);
     if (other && other->TeamId() == m_player->TeamId()) contact.own.IgnoreCollision(contact.other);
 }
 

@@ -19,12 +19,21 @@ void PlayerClone::Describe(Schema<PlayerClone>& schema) {
     schema.Field("m_playerMaster", &PlayerClone::m_playerMaster);
 }
 
+void PlayerClone::OnEnable() {
+    // Every time, since its master has a new id after a respawn.
+    if (const Ref<GrassTilePainter> brush = Get<GrassTilePainter>()) brush->SetPlayer(m_playerMaster);
+}
+
 void PlayerClone::OnFirstFrame() {
     m_splatCreator = Get<SplatCreator>();
     m_animator = Object().GetInChildren<Animator>();
     m_teamId = m_playerMaster->TeamId();
     if (m_splatCreator) m_splatCreator->SetPlayer(m_playerMaster);
-    if (const Ref<GrassTilePainter> brush = Get<GrassTilePainter>()) brush->SetPlayer(m_playerMaster);
+    if (const Ref<GrassTilePainter> brush = Get<GrassTilePainter>()) {
+        // What it paints comes out of its master's bucket.
+        brush->OnTilePainted.Connect(
+            *this, [this](float tiles) { m_playerMaster->grassPainter()->OnTilePainted.Emit(tiles); });
+    }
     GameManager::instance->GetTeamColorScheme(m_teamId).Tint(Object());
 }
 

@@ -28,6 +28,7 @@ public:
     void AddExternalForce(const Vec3&) {}
 
 private:
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnTriggerBegin(Collider& other) override;

@@ -20,7 +20,7 @@ void Pusher::Describe(Schema<Pusher>& schema) { schema.Field("pushForce", &Pushe
 
 void Pusher::OnTriggerBegin(Collider& other) {
     const Vec3 push = Object().Up() * pushForce;
-    if (const Ref<Player> character = other.Object().HasTag("Player") ? other.Get<Player>() : nullptr) {
+    if (const Ref<Player> character = Player::Of(other)) {
         character->AddExternalForce(push * kCharacterFactor);
     } else if (const Ref<RigidBody> body = other.AttachedBody()) {
         body->AddImpulse(push);

@@ -48,7 +48,7 @@ void VirusArea::OnFrame() {
 }
 
 void VirusArea::Infect(const Collider& other) const {
-    const Ref<Player> character = other.Object().HasTag("Player") ? other.Get<Player>() : nullptr;
+    const Ref<Player> character = Player::Of(other);
     if (!character || character->TeamId() == m_teamId || character->IsInvincible() || !character->CanBeInfected())
         return;
     VirusSystem::Instance->RegisterPlayer(*character, m_virusEffectDuration, m_playerOrigin);

@@ -52,7 +52,7 @@ void PlayerInputController::OnFrame() {
     device.action2.SetEnabled(false);
 
     if (device.kind == InputDevice::Kind::Controller) ReadController(device);
-    if (device.kind == InputDevice::Kind::Touch) ReadTouch();
+    if (device.kind == InputDevice::Kind::Touch) ReadTouch(device);
     ReadMove(device);
     ReadAim(device);
     ReadSkill(device);
@@ -101,10 +101,13 @@ void PlayerInputController::ReadController(const InputDevice& device) {
     if (m_aimTapEvent && !m_aimPressed) ClearAim();
 }
 
-void PlayerInputController::ReadTouch() {
+void PlayerInputController::ReadTouch(const InputDevice& device) {
     if (m_touchMoveStick) m_touchMoveStick->SetEnabled(true);
+    if (Input::TouchCancelled()) return LetGo();
 
     const bool held = m_touchAimStick && m_touchAimStick->IsHeld();
+    // A finger that comes back to the middle of the stick calls the throw off.
+    if (held && !device.rightStick.IsActive()) ClearAim();
     if (held == std::exchange(stickIsActive, held)) return;
     if (held) {
         tapStart = Time::Now();

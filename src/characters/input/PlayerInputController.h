@@ -48,7 +48,7 @@ private:
     InputDevice& ChooseDevice() const;
     void SwitchDevice(const InputDevice& device);
     void ReadController(const InputDevice& device);
-    void ReadTouch();
+    void ReadTouch(const InputDevice& device);
     void ReadMove(const InputDevice& device);
     void ReadAim(InputDevice& device);
     void ReadSkill(const InputDevice& device);

@@ -1,5 +1,6 @@
 #include "characters/skills/HandItemSkill.h"
 
+#include "characters/Player.h"
 #include "engine/assets/Schema.h"
 
 namespace smudgery {
@@ -8,9 +9,10 @@ void HandItemSkill::Describe(Schema<HandItemSkill>& schema) {
     schema.Base<Skill>().Field("m_handAnchor", &HandItemSkill::m_handAnchor);
 }
 
-void HandItemSkill::CreateHandObject(const SceneObject& prefab, bool shown) {
+void HandItemSkill::CreateHandObject(const SceneObject& prefab) {
     m_handObject = InstantiateAndParent(prefab, m_handAnchor);
-    m_handObject->SetActive(shown);
+    m_handObject->SetActive(HandItemSkill::BelongsInHand());
+    m_player->AddToView(*m_handObject);
 }
 
 void HandItemSkill::OnDestroy() {

@@ -18,7 +18,7 @@ public:
 
 protected:
     void OnDestroy() override;
-    void CreateHandObject(const SceneObject& prefab, bool shown);
+    void CreateHandObject(const SceneObject& prefab);
     virtual bool BelongsInHand() const { return IsAvailable() && !m_saved; }
 
 private:

@@ -41,6 +41,7 @@ void Skill::Describe(Schema<Skill>& schema) {
         .Field("m_stunSeconds", &Skill::m_stunSeconds)
         .Field("m_paintArea", &Skill::m_paintArea)
         .Field("m_explodeItems", &Skill::m_explodeItems)
+        .Field("m_useSound", &Skill::m_useSound)
         .Field("m_sprite", &Skill::m_sprite)
         .Field("m_spriteLoading", &Skill::m_spriteLoading)
         .Field("m_imageIcon", &Skill::m_imageIcon);
@@ -74,6 +75,7 @@ void Skill::SwitchState(State newState) {
 void Skill::Activate(float z, float x) {
     SwitchState(State::ACTIVATED);
     Execute(z, x);
+    if (!m_useSound.empty()) PlaySound(m_useSound);
 }
 
 void Skill::OnSkillPressed() {

@@ -102,6 +102,8 @@ protected:
     State m_state = State::COOLDOWN;
     float m_timer = 0;
     bool m_saved = false;
+    /// Played at every use; empty for none.
+    std::string m_useSound;
 };
 
 }  // namespace smudgery

@@ -7,6 +7,10 @@ namespace smudgery::Input {
 bool KeyHeld(Key key) { return Service<InputSystem>().KeyHeld(key); }
 bool KeyPressed(Key key) { return Service<InputSystem>().KeyPressed(key); }
 
+bool TouchCancelled() {
+    return std::ranges::count(Service<InputSystem>().Events(), InputEvent::Kind::PointerCancel, &InputEvent::kind) > 0;
+}
+
 float Wheel() {
     float notches = 0;
     for (const InputEvent& event : Service<InputSystem>().Events()) notches += event.notches;

@@ -39,6 +39,9 @@ bool KeyHeld(Key key);
 /// Whether the key went down in this frame.
 bool KeyPressed(Key key);
 
+/// Whether a finger was taken away in this frame instead of being lifted, as when the window loses the focus.
+bool TouchCancelled();
+
 /// Notches that the mouse wheel turned in this frame; positive is away from the player.
 float Wheel();
 /// In screen pixels, whether or not a button is held.

@@ -24,7 +24,6 @@ void RammingSkill::Execute(float, float) {
     m_player->EnablePush(m_pushArea, m_stunSeconds, m_pushForce, false);
     m_player->SetAnimatorBool(m_pose, true);
     ShowEffect(true);
-    PlaySound(m_sound);
 }
 
 void RammingSkill::Finish() {

@@ -16,7 +16,7 @@ public:
 
 protected:
     /// `pose` is the animator's parameter for it.
-    RammingSkill(const char* sound, const char* pose) : m_sound(sound), m_pose(pose) {}
+    RammingSkill(const char* sound, const char* pose) : m_pose(pose) { m_useSound = sound; }
 
     void OnFirstFrame() override;
     void Execute(float z, float x) override;
@@ -28,7 +28,6 @@ protected:
 private:
     void ShowEffect(bool show);
 
-    const char* m_sound;
     const char* m_pose;
 };
 

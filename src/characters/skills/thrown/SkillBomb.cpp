@@ -24,7 +24,7 @@ void SkillBomb::Describe(Schema<SkillBomb>& schema) {
 
 void SkillBomb::OnFirstFrame() {
     ThrownSkill::OnFirstFrame();
-    CreateHandObject(*m_handBomb, BelongsInHand());
+    CreateHandObject(*m_handBomb);
 }
 
 void SkillBomb::ApplyBoost() {

@@ -19,7 +19,7 @@ void SkillMine::Describe(Schema<SkillMine>& schema) {
 
 void SkillMine::OnFirstFrame() {
     ThrownSkill::OnFirstFrame();
-    CreateHandObject(*m_handMines, BelongsInHand());
+    CreateHandObject(*m_handMines);
     m_previewInstance = InstantiateHidden(*m_previewObjects, Object());
 }
 

@@ -27,7 +27,7 @@ void SkillMissile::Describe(Schema<SkillMissile>& schema) {
 void SkillMissile::OnFirstFrame() {
     m_previewInstance = InstantiateHidden(*m_previewObject, m_player->bulletAnchor);
     ThrownSkill::OnFirstFrame();
-    CreateHandObject(*m_handItems, BelongsInHand());
+    CreateHandObject(*m_handItems);
 }
 
 void SkillMissile::OnDestroy() {

@@ -29,7 +29,7 @@ void SkillPlayerObject::Describe(Schema<SkillPlayerObject>& schema) {
 void SkillPlayerObject::OnFirstFrame() {
     HandItemSkill::OnFirstFrame();
     m_previewInstance = InstantiateHidden(*m_previewObject, Object());
-    CreateHandObject(*m_handItem, BelongsInHand());
+    CreateHandObject(*m_handItem);
     PrepareObject();
 }
 
