@@ -16,11 +16,13 @@ protected:
     static constexpr int kHumans = 0;
     static constexpr int kEnemies = 1;
 
-    /// The human has no item, and faces north with an enemy that far ahead.
+    /// The human has no item, and faces north with the only enemy that far ahead. All else is unpainted.
     void Start(const std::string& archetype, const Vec3& place, float gap) {
         Profile().m_selectedCharacter = archetype;
         StartMatch("TheFort_PaintMode", "Match/GameManager: {m_useLotteryButtons: false}");
         ASSERT_EQ(Human().Stats()->name, archetype);
+        Match().m_enemies.at(1)->Object().SetActive(false);
+        DealTiles({});
         Human().Object().SetPosition(place);
         Human().SetWantedDirection(kForward);
         Enemy().Object().SetPosition(place + kForward * gap);
