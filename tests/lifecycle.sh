@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # lifecycle.sh BUILD_FOLDER: several runs of the real game on one data folder, and the files that they leave.
-set -Eeuo pipefail
-build=$(readlink -f "$1")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-trap 'echo "failed at line $LINENO"; cat "$scratch/log"' ERR
-cd "$scratch"
+source "$(dirname "$(readlink -f "$0")")/support/runs.sh"
 
-# play SCRIPT [OPTION...]
-play() { printf '%b' "$1" | "$build/playtest" --data-dir data --now 1800000000 "${@:2}" - 2>>log; }
 # has COUNT WORDS FILE
 has() { [[ $(grep -cF -- "$2" "data/$3" || true) == "$1" ]]; }
 

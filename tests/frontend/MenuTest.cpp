@@ -167,5 +167,12 @@ TEST_F(MenuTest, TheRunningLiveOpsCardIsCentredAndTellsOfItsMode) {
     EXPECT_FALSE(bubble->IsActive());
 }
 
+TEST_F(MenuTest, TheLoadingScenesVariantButtonsShowInDebugBuildsOnly) {
+    Profile().m_tutorialDone = true;
+    FlowManager::Instance().GoTo(FlowManager::SCENE::LOADING, true);
+    RunFrames();
+    EXPECT_EQ(Shows("Variants"), Engine::IsDebugBuild());
+}
+
 }  // namespace
 }  // namespace smudgery
