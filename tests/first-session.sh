@@ -22,3 +22,4 @@ until scene SC_TrophyRoad
 expect no control Claim"
 [[ $(funnel) == "$(seq 14 | xargs)" ]]
 cmp first.sav data/SaveData.sav
+grep -qP '"sound": ?0' data/preferences.json

@@ -2,6 +2,8 @@
 #include "characters/PlayerRenderSet.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -58,6 +60,16 @@ TEST_F(MenuTest, OpensOnTheProfilesCharacterAndGlidesToTheNext) {
               std::to_string(RewardManager::instance().GetRewardTreshold(TROPHY_REWARD_TYPE::SKILL, 3)));
     EXPECT_EQ(ObjectNamed("Nickname").LocalScale(), Vec3(1));
     EXPECT_THAT(Profile().m_discoveredCharacters, ElementsAre("Spinner", "Jumper"));
+}
+
+TEST_F(MenuTest, TheWidestScreenStaysWithinAFramesBudget) {
+    Screen::SetSize({2400, 1080});
+    Profile().m_selectedCharacter = "Guardian";
+    Profile().m_claimedRewards = {1, 2, 3, 4, 5, 6, 7};
+    OpenMenu();
+    Drawing::Capture();
+    EXPECT_LT(Drawing::LastStats().triangles, 60'000);
+    EXPECT_LT(Drawing::LastStats().draws, 300);
 }
 
 TEST_F(MenuTest, RevealsAndSelectsTheWaitingCharacter) {
