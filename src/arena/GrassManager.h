@@ -154,7 +154,11 @@ public:
     void GetTreeSkillAttackTargetPositions(std::vector<Vec3>* priority, std::vector<Vec3>* ordinary, float range,
                                            const Tree& tree) const;
 
-    // Tile (x, y) is element x + y * m_mapSizeX. The "Lerp" arrays are the eased values that the ground shows.
+    // Between a tile of the grid and its place in the arrays.
+    int IndexOf(Vec2i tile) const { return tile.x + tile.y * m_mapSizeX; }
+    Vec2i TileAt(int index) const { return {index % m_mapSizeX, index / m_mapSizeX}; }
+
+    // The "Lerp" arrays are the eased values that the ground shows.
     std::span<const int> grassTeamId() const { return m_grassTeamId; }
     std::span<const float> grassGrowth() const { return m_grassGrowth; }
     std::span<const int> grassTeamIdLerp() const { return m_grassTeamIdLerp; }
@@ -210,8 +214,6 @@ private:
 
     void AllocateTiles();
     void SetUpJobs();
-    int IndexOf(Vec2i tile) const { return tile.x + tile.y * m_mapSizeX; }
-    Vec2i TileAt(int index) const { return {index % m_mapSizeX, index / m_mapSizeX}; }
     /// The team that holds every tile of the area, if one does.
     int SoleTeamOn(const TreeArea& area) const;
     void WipeTeam(int teamId);

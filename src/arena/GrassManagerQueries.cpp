@@ -1,18 +1,17 @@
 // GrassManager: what bots, skills and decoration ask about paint and totems.
 
-#include <limits>
-
 #include "arena/GrassManager.h"
 #include "arena/trees/Tree.h"
 #include "arena/trees/TreeSkillDefense.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "foundation/FindLeast.h"
 #include "foundation/Shuffle.h"
 
 namespace smudgery {
 namespace {
 
-int SqrDistance(Vec2i a, Vec2i b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+float SqrDistance(Vec2i a, Vec2i b) { return glm::dot(Vec2(a - b), Vec2(a - b)); }
 
 bool IsAmong(std::span<const Vec2i> tiles, Vec2i tile) { return std::ranges::find(tiles, tile) != tiles.end(); }
 
@@ -68,16 +67,11 @@ bool GrassManager::IsThereATreeToDestroy(int teamId) const {
 }
 
 int GrassManager::SearchClosestTree(const Vec3& center, int teamId, TeamCompare compare) const {
-    int closest = -1;
-    float best = std::numeric_limits<float>::max();
-    for (int index = 0; index < std::ssize(m_completedAreas); ++index) {
-        if (!compare(m_completedAreas[index], teamId)) continue;
-        const float sqrDistance = SqrLength(m_treeAreas[index].m_tree->Object().Position() - center);
-        if (sqrDistance >= best) continue;
-        best = sqrDistance;
-        closest = index;
-    }
-    return closest;
+    const auto passes = [&](int index) { return compare(m_completedAreas[index], teamId); };
+    const auto sqrDistance = [&](int index) {
+        return SqrLength(m_treeAreas[index].m_tree->Object().Position() - center);
+    };
+    return FindLeast(std::views::iota(0, static_cast<int>(m_completedAreas.size())), passes, sqrDistance).value_or(-1);
 }
 
 bool GrassManager::IsThereDefenderTreeInRange(int teamId, const Vec3& position) const {
@@ -137,29 +131,24 @@ void GrassManager::EnqueueNeighbours(Vec2i tile) {
 bool GrassManager::SearchClosesTreeTileToPaint(int treeIndex, Vec2i start, int teamId, TeamCompare compare,
                                                Vec2i& found, std::span<const Vec2i> ignored,
                                                bool checkProtection) const {
-    constexpr int kNone = std::numeric_limits<int>::max();
-    found = {};
-    int best = kNone;
-    for (const Vec2i& tile : m_treeAreas.at(treeIndex).m_list) {
-        if ((checkProtection && IsProtectedTile(tile.x, tile.y)) || !IsGrassTile(tile.x, tile.y)) continue;
-        if (IsAmong(ignored, tile) || !compare(GetTeamIdOnPatch(tile), teamId)) continue;
-        if (SqrDistance(tile, start) >= best) continue;
-        best = SqrDistance(tile, start);
-        found = tile;
-    }
-    return best != kNone;
+    const auto qualifies = [&](Vec2i tile) {
+        return IsGrassTile(tile.x, tile.y) && !(checkProtection && IsProtectedTile(tile.x, tile.y)) &&
+               !IsAmong(ignored, tile) && compare(GetTeamIdOnPatch(tile), teamId);
+    };
+    const auto nearest =
+        FindLeast(m_treeAreas.at(treeIndex).m_list, qualifies, [&](Vec2i tile) { return SqrDistance(tile, start); });
+    found = nearest.value_or(Vec2i());
+    return nearest.has_value();
 }
 
 bool GrassManager::SearchFarthestTreeTileToPaint(int treeIndex, Vec2i start, int teamId, Vec2i& found) const {
-    found = {};
-    int best = 0;
-    for (const Vec2i& tile : m_treeAreas.at(treeIndex).m_list) {
-        if (!IsGrassTile(tile.x, tile.y) || GetTeamIdOnPatch(tile) == teamId) continue;
-        if (SqrDistance(tile, start) <= best) continue;
-        best = SqrDistance(tile, start);
-        found = tile;
-    }
-    return best > 0;
+    const auto qualifies = [&](Vec2i tile) {
+        return tile != start && IsGrassTile(tile.x, tile.y) && GetTeamIdOnPatch(tile) != teamId;
+    };
+    const auto farthest =
+        FindLeast(m_treeAreas.at(treeIndex).m_list, qualifies, [&](Vec2i tile) { return -SqrDistance(tile, start); });
+    found = farthest.value_or(Vec2i());
+    return farthest.has_value();
 }
 
 void GrassManager::GetTreeSkillAttackTargetPositions(std::vector<Vec3>* priority, std::vector<Vec3>* ordinary,

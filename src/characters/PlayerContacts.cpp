@@ -10,6 +10,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "match/GameConstants.h"
 #include "match/GameManager.h"
+#include "match/Push.h"
 
 namespace smudgery {
 
@@ -98,9 +99,7 @@ void Player::CheckStunAndPush(Player& enemy) {
     enemy.PushAwayFrom(GetPosition(), multiplier * m_pushForce);
 }
 
-void Player::PushAwayFrom(const Vec3& origin, float force) {
-    AddExternalForce(Normalized(GetPosition() - (origin - kUp * GameConstants::PUSH_UP_MODIFIER)) * force);
-}
+void Player::PushAwayFrom(const Vec3& origin, float force) { AddExternalForce(Push(origin, GetPosition(), force)); }
 
 void Player::AddExternalForce(const Vec3& force) {
     if (force.y > 0 && !Audio::IsPlaying("jump")) Audio::Play("jump", GetPosition());

@@ -2,6 +2,7 @@
 
 #include "characters/Player.h"
 #include "engine/assets/Schema.h"
+#include "foundation/FindLeast.h"
 
 namespace smudgery {
 namespace {
@@ -11,15 +12,8 @@ const Registration<EntityManager> registration;
 template <class Accepts>
 Ref<Player> Closest(const std::vector<Ref<Player>>& players, const Vec3& position, float maxDistance,
                     const Accepts& accepts) {
-    Ref<Player> closest;
-    float best = maxDistance * maxDistance;
-    for (const Ref<Player>& player : players) {
-        const float sqrDistance = SqrLength(player->GetPosition() - position);
-        if (sqrDistance >= best || !accepts(*player)) continue;
-        best = sqrDistance;
-        closest = player;
-    }
-    return closest;
+    const auto sqrDistance = [&](const Ref<Player>& player) { return SqrLength(player->GetPosition() - position); };
+    return FindLeast(players, accepts, sqrDistance, maxDistance * maxDistance).value_or(nullptr);
 }
 
 }  // namespace
@@ -40,20 +34,21 @@ Ref<Player> EntityManager::GetPlayerById(int id) const {
 }
 
 Ref<Player> EntityManager::SearchClosestEnemyPlayer(const Vec3& position, int myTeam, float maxLookDistance) const {
-    return Closest(players, position, maxLookDistance, [&](const Player& other) { return other.m_teamId != myTeam; });
+    return Closest(players, position, maxLookDistance,
+                   [&](const Ref<Player>& other) { return other->m_teamId != myTeam; });
 }
 
 Ref<Player> EntityManager::SearchClosestEnemyPlayer(const Vec3& position, const Vec3& lookDir, float shootAngle,
                                                     int myTeam, float maxLookDistance) const {
-    return Closest(players, position, maxLookDistance, [&](const Player& other) {
-        return other.m_teamId != myTeam && Angle(other.GetPosition() - position, lookDir) < shootAngle;
+    return Closest(players, position, maxLookDistance, [&](const Ref<Player>& other) {
+        return other->m_teamId != myTeam && Angle(other->GetPosition() - position, lookDir) < shootAngle;
     });
 }
 
 Ref<Player> EntityManager::SearchClosestFriend(const Player& player, const Vec3& position, int myTeam,
                                                float maxLookDistance) const {
     return Closest(players, position, maxLookDistance,
-                   [&](const Player& other) { return other.m_teamId == myTeam && &other != &player; });
+                   [&](const Ref<Player>& other) { return other->m_teamId == myTeam && other != &player; });
 }
 
 void EntityManager::SearchDistanceEnemyPlayer(const Vec3& position, int myTeam, float maxDistance,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -137,18 +136,23 @@ private:
     void AssignTeamColors();
 
     void SpawnBattleRoyale(const Templates& enemies);
-    void SpawnTeams(const Templates& enemies, const Templates& friends, int humanArchetype);
+    void SpawnTeams(Difficulty::Level tier, int humanArchetype);
+    /// Up to `count` bots, one on each pivot, of archetypes that differ from each other and from `takenArchetype`.
+    std::vector<Ref<Player>> SpawnTeam(const Templates& templates, const std::vector<Ref<SceneObject>>& pivots,
+                                       int count, int takenArchetype) const;
     /// Null when the template makes no character.
     Ref<Player> SpawnBot(const Templates& templates, int archetype, SceneObject& pivot) const;
     /// Deals the places of these characters and of the human out among them anew.
     void ShufflePlaces(std::vector<Ref<Player>> characters) const;
 
+    Outcome Decide();
     Outcome DecidePaint();
     Outcome DecideTicTacToe();
     Outcome DecideBattleRoyale();
     void ReportEnd(const Outcome& outcome) const;
     void RecordInProfile() const;
 
+    void ExplodeOn(const ExplosionInfo& explosion, Collider& collider);
     void ExplodeOnCharacter(const ExplosionInfo& explosion, Player& player);
     void ExplodeOnProjectile(const ExplosionInfo& explosion, Projectile& projectile);
 

@@ -38,15 +38,12 @@ void GameManager::ExitGame(bool timeUp) {
     m_state = State::GAME_OVER;
     m_gameTimer = 0;
 
-    const bool isTicTacToe = m_gamemode == GameMode::TIC_TAC_TOE;
-    const Outcome outcome = isTicTacToe                             ? DecideTicTacToe()
-                            : m_gamemode == GameMode::BATTLE_ROYALE ? DecideBattleRoyale()
-                                                                    : DecidePaint();
+    const Outcome outcome = Decide();
     m_gameResult = outcome.result;
     ReportEnd(outcome);
     RecordInProfile();
 
-    StartRoutine(DelayedShowEndLevelPopup(isTicTacToe ? kTicTacToePopupDelay : kPopupDelay));
+    StartRoutine(DelayedShowEndLevelPopup(m_gamemode == GameMode::TIC_TAC_TOE ? kTicTacToePopupDelay : kPopupDelay));
     Bus::Broadcast(BroadcastEventType::GAME_OVER);
 }
 
@@ -58,6 +55,12 @@ Routine GameManager::DelayedShowEndLevelPopup(float delay) {
 void GameManager::ShowEndLevelPopup() {
     Audio::PlayMusic("finale");
     GameUI::instance->ShowEndLevelPopup();
+}
+
+GameManager::Outcome GameManager::Decide() {
+    if (m_gamemode == GameMode::TIC_TAC_TOE) return DecideTicTacToe();
+    if (m_gamemode == GameMode::BATTLE_ROYALE) return DecideBattleRoyale();
+    return DecidePaint();
 }
 
 GameManager::Outcome GameManager::DecidePaint() {

@@ -8,8 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "match/GameConstants.h"
 #include "match/GameManager.h"
+#include "match/Push.h"
 #include "match/pickups/ItemBucket.h"
 
 namespace smudgery {
@@ -18,18 +18,9 @@ namespace {
 constexpr size_t kMostColliders = 100;
 constexpr float kBucketPushShare = 0.5f;
 
-/// Away from a point below the centre, so that it lifts.
-Vec3 PushOn(const SceneObject& object, const ExplosionInfo& explosion) {
-    return Normalized(object.Position() - (explosion.position - kUp * GameConstants::PUSH_UP_MODIFIER)) *
-           explosion.pushforce;
-}
-
-/// False when it was in the list already.
 template <class T>
-bool AddOnce(std::vector<Ref<T>>& list, T& entry) {
-    if (std::find(list.begin(), list.end(), &entry) != list.end()) return false;
-    list.emplace_back(entry);
-    return true;
+bool IsAmong(const std::vector<Ref<T>>& list, const T& entry) {
+    return std::find(list.begin(), list.end(), &entry) != list.end();
 }
 
 void ExplodeOnTree(const ExplosionInfo& explosion, const Collider& collider) {
@@ -55,33 +46,42 @@ void GameManager::Explosion(const ExplosionInfo& explosion) {
     std::vector<Ref<Collider>> colliders = Physics::OverlapSphere(explosion.position, explosion.radius);
     colliders.resize(std::min(colliders.size(), kMostColliders));
     for (const Ref<Collider>& collider : colliders) {
-        if (!collider || !collider->IsActiveAndEnabled()) continue;
-        SceneObject& object = collider->Object();
-        if (object.HasTag("Player")) {
-            if (const auto player = object.Get<Player>()) ExplodeOnCharacter(explosion, *player);
-        } else if (object.HasTag("Tree") && explosion.killsTrees) {
-            ExplodeOnTree(explosion, *collider);
-        } else if (object.HasTag("Wall")) {
-            object.SetActive(false);
-        } else if (const Ref<RigidBody> body = collider->AttachedBody()) {
-            if (const auto projectile = body->Get<Projectile>()) {
-                ExplodeOnProjectile(explosion, *projectile);
-            } else if (body->Get<ItemBucket>() && !collider->IsTrigger()) {
-                body->AddImpulse(PushOn(body->Object(), explosion) * kBucketPushShare);
-            }
+        if (collider && collider->IsActiveAndEnabled()) ExplodeOn(explosion, *collider);
+    }
+}
+
+void GameManager::ExplodeOn(const ExplosionInfo& explosion, Collider& collider) {
+    SceneObject& object = collider.Object();
+    if (object.HasTag("Player")) {
+        if (const auto player = object.Get<Player>()) ExplodeOnCharacter(explosion, *player);
+    } else if (object.HasTag("Tree") && explosion.killsTrees) {
+        ExplodeOnTree(explosion, collider);
+    } else if (object.HasTag("Wall")) {
+        object.SetActive(false);
+    } else if (const Ref<RigidBody> body = collider.AttachedBody()) {
+        if (const auto projectile = body->Get<Projectile>()) {
+            ExplodeOnProjectile(explosion, *projectile);
+        } else if (body->Get<ItemBucket>() && !collider.IsTrigger()) {
+            body->AddImpulse(
+                Push(explosion.position, body->Object().Position(), explosion.pushforce * kBucketPushShare));
         }
     }
 }
 
 void GameManager::ExplodeOnCharacter(const ExplosionInfo& explosion, Player& player) {
-    if (player.m_teamId == explosion.teamId || player.IsInvincible()) return;
+    // The invincibility that comes with a stun doesn't keep off the pushes of the same frame.
+    const bool justHit = IsAmong(alreadyDamaged, player);
+    if (player.m_teamId == explosion.teamId || (player.IsInvincible() && !justHit)) return;
     if (explosion.pushforce > 0) player.PushAwayFrom(explosion.position, explosion.pushforce);
-    if (AddOnce(alreadyDamaged, player) && explosion.stun > 0) player.Stun(explosion.stun);
+    if (justHit) return;
+    alreadyDamaged.emplace_back(player);
+    if (explosion.stun > 0) player.Stun(explosion.stun);
 }
 
 void GameManager::ExplodeOnProjectile(const ExplosionInfo& explosion, Projectile& projectile) {
     if (projectile.m_explosionRadius <= 0) return projectile.Object().SetActive(false);
-    if (!AddOnce(alreadyExploded, projectile)) return;
+    if (IsAmong(alreadyExploded, projectile)) return;
+    alreadyExploded.emplace_back(projectile);
 
     const bool isInstant = explosion.explosionDelay == 0;
     if (isInstant && projectile.m_teamId != explosion.teamId) projectile.m_explosionPaints = false;

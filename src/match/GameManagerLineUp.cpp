@@ -1,5 +1,6 @@
 // GameManager: who plays, as which archetype, and from where.
 
+#include <array>
 #include <numeric>
 
 #include "characters/Player.h"
@@ -30,7 +31,7 @@ void GameManager::SetArchetypes() {
     if (m_gamemode == GameMode::BATTLE_ROYALE) {
         SpawnBattleRoyale(EnemyTemplates(tier));
     } else {
-        SpawnTeams(EnemyTemplates(tier), FriendTemplates(tier), archetype);
+        SpawnTeams(tier, archetype);
     }
 
     m_player->SetDirection(m_player->Object().Rotation());
@@ -56,25 +57,31 @@ void GameManager::SpawnBattleRoyale(const Templates& enemies) {
     ShufflePlaces(m_enemies);
 }
 
-void GameManager::SpawnTeams(const Templates& enemies, const Templates& friends, int humanArchetype) {
-    // No archetype comes twice in a team.
-    const auto spawnTeam = [&](const Templates& templates, const std::vector<Ref<SceneObject>>& pivots, int size,
-                               int takenArchetype, std::vector<Ref<Player>>& team) {
-        std::vector<int> pool(m_playerStatsCasual.size());
-        std::iota(pool.begin(), pool.end(), 0);
-        std::erase(pool, takenArchetype);
-        for (int i = 0; i < size && i < std::ssize(pivots) && !pool.empty(); ++i) {
-            const int archetype = Random::Pick(pool);
-            const Ref<Player> bot = SpawnBot(templates, archetype, *pivots[i]);
-            if (!bot) continue;
-            team.push_back(bot);
-            std::erase(pool, archetype);
-        }
-    };
-    spawnTeam(enemies, m_enemyPivots, m_teamSize, -1, m_enemies);
-    spawnTeam(friends, m_friendPivots, m_teamSize - 1, humanArchetype, m_friends);
-    for (const Ref<Player>& bot : m_friends) bot->m_teamId = m_player->m_teamId;
+void GameManager::SpawnTeams(Difficulty::Level tier, int humanArchetype) {
+    for (const Ref<Player>& bot : SpawnTeam(EnemyTemplates(tier), m_enemyPivots, m_teamSize, -1))
+        m_enemies.push_back(bot);
+    for (const Ref<Player>& bot : SpawnTeam(FriendTemplates(tier), m_friendPivots, m_teamSize - 1, humanArchetype)) {
+        bot->m_teamId = m_player->m_teamId;
+        m_friends.push_back(bot);
+    }
     ShufflePlaces(m_friends);
+}
+
+std::vector<Ref<Player>> GameManager::SpawnTeam(const Templates& templates, const std::vector<Ref<SceneObject>>& pivots,
+                                                int count, int takenArchetype) const {
+    std::vector<int> pool(m_playerStatsCasual.size());
+    std::iota(pool.begin(), pool.end(), 0);
+    std::erase(pool, takenArchetype);
+
+    std::vector<Ref<Player>> team;
+    for (int i = 0; i < count && i < std::ssize(pivots) && !pool.empty(); ++i) {
+        const int archetype = Random::Pick(pool);
+        const Ref<Player> bot = SpawnBot(templates, archetype, *pivots[i]);
+        if (!bot) continue;
+        team.push_back(bot);
+        std::erase(pool, archetype);
+    }
+    return team;
 }
 
 Ref<Player> GameManager::SpawnBot(const Templates& templates, int archetype, SceneObject& pivot) const {

@@ -29,7 +29,7 @@ protected:
 
     static GrassManager& Grid() { return *GrassManager::instance; }
     static int TeamAt(Vec2i tile) { return Grid().GetTeamIdOnPatch(tile); }
-    static float GrowthAt(Vec2i tile) { return Grid().grassGrowth()[tile.x + tile.y * Grid().m_mapSizeX]; }
+    static float GrowthAt(Vec2i tile) { return Grid().grassGrowth()[Grid().IndexOf(tile)]; }
     static int TilesOf(int team) { return static_cast<int>(std::ranges::count(Grid().grassTeamId(), team)); }
 
     /// Paints the 3x3 tiles about the middle, given row by row as digits and dots.

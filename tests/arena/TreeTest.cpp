@@ -67,6 +67,27 @@ TEST_F(TreeTest, TheLotterySkipsCappedKindsAndFallsBackToPaint) {
     EXPECT_THAT(draws(DEFENSE), ElementsAre(PAINT));
 }
 
+TEST_F(TreeTest, SearchesFindTheNearestTotemAndAnAreasNearestAndFarthestTile) {
+    using namespace TeamCompareFunctions;
+    Conquer(1, 1);
+    const Vec3 atFirst = TreeAt(0).Object().Position();
+    EXPECT_EQ(Grid().SearchClosestTree(atFirst, 0, NotMyTeam), 0);
+    EXPECT_EQ(Grid().SearchClosestTree(atFirst, 0, EnemyTeam), 1);
+    EXPECT_EQ(Grid().SearchClosestTree(atFirst, 0, SameTeam), -1);
+
+    // The first tile is a corner, and the next two are its neighbours.
+    const std::vector<Vec2i>& tiles = Grid().m_treeAreas[0].m_list;
+    Vec2i found;
+    EXPECT_TRUE(Grid().SearchClosesTreeTileToPaint(0, tiles[0], 0, NotMyTeam, found, std::array{tiles[0]}, true));
+    EXPECT_EQ(found, tiles[1]) << "the first of two that are equally near";
+    EXPECT_TRUE(Grid().SearchFarthestTreeTileToPaint(0, tiles[0], 0, found));
+    EXPECT_EQ(found, tiles.back());
+
+    for (const Vec2i& tile : std::span(tiles).subspan(1)) Grid().PlantPatch(tile, 0, -1);
+    EXPECT_FALSE(Grid().SearchFarthestTreeTileToPaint(0, tiles[0], 0, found));
+    EXPECT_EQ(found, Vec2i());
+}
+
 TEST_F(TreeTest, AHitDuringABlinkLeavesThePlaneInTheTeamsColour) {
     const Tree& tree = Conquer(0, 1, ATTACK);
     const auto inTeamColor = [&] {
@@ -92,7 +113,13 @@ TEST_F(TreeTest, AnAttackTotemBombsTheGroundAroundIt) {
 TEST_F(TreeTest, ADefenceTotemShieldsItselfAndItsTeamForAWhile) {
     const Tree& tree = Conquer(0, 1, DEFENSE);
     const Vec3 near = tree.Object().Position() + kRight * 2.0f;
+    const Tree& friendly = Conquer(1, 1, PAINT);
+    const Tree& hostile = Conquer(2, 0, PAINT);
+    friendly.Object().SetPosition(tree.Object().Position() - kRight * 3.0f);
+    hostile.Object().SetPosition(tree.Object().Position() - kForward * 3.0f);
     RunUntilShielded(tree);
+    EXPECT_TRUE(friendly.EnabledShield());
+    EXPECT_FALSE(hostile.EnabledShield());
     EXPECT_TRUE(Grid().IsThereDefenderTreeInRange(1, near));
     EXPECT_FALSE(Grid().IsThereDefenderTreeInRange(0, near));
 
@@ -101,6 +128,7 @@ TEST_F(TreeTest, ADefenceTotemShieldsItselfAndItsTeamForAWhile) {
     EXPECT_EQ(tree.remainingHits(), 3);
 
     for (int frame = 0; frame < 600 && tree.m_skill->isRunning(); ++frame) RunFrames();
+    EXPECT_FALSE(friendly.EnabledShield());
     Match().Explosion(felling);
     EXPECT_EQ(tree.TeamId(), kNoTeam);
 }

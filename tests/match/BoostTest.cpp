@@ -65,5 +65,14 @@ TEST_F(BoostTest, OffersQueueUpAndShrinkToWhatIsLeft) {
     EXPECT_EQ(Strengths(Human()), plain);
 }
 
+TEST_F(BoostTest, ATeamThatIsDealtItsBoostsGetsEachKindOnceAndThenNothing) {
+    BoostTeamBatch batch(1, BOOST_MODE::AUTO, 2, std::vector<BoostModificator>(9));
+    for (int tree = 0; tree < 11; ++tree) batch.ActivateBoost(tree);
+    std::set<int> kinds;
+    for (const BoostPtr& boost : batch.Applied()) kinds.insert(boost->m_optionIndex);
+    EXPECT_THAT(batch.Applied(), SizeIs(9));
+    EXPECT_THAT(kinds, SizeIs(9));
+}
+
 }  // namespace
 }  // namespace smudgery

@@ -2,7 +2,6 @@
 
 #include "characters/hazards/VirusSystem.h"
 #include "engine/audio/Audio.h"
-#include "engine/physics/Collider.h"
 #include "match/EntityManager.h"
 #include "match/modes/BattleRoyaleController.h"
 #include "match/modes/TicTacToeController.h"
@@ -80,6 +79,12 @@ TEST_F(MatchRulesTest, ALineEndsTicTacToeAndTimeUpIsADraw) {
     RunSeconds(6);
 
     StartMatch("TicTacToe");
+    Conquer(0, 0);
+    for (const int square : {2, 4, 6}) Conquer(square, 1);
+    EXPECT_EQ(Match().gameResult(), GameResult::LOSE);
+    EXPECT_THAT(Audio::PlayedInScene(), Contains("tictactoe_lose"));
+
+    StartMatch("TicTacToe");
     EndRound();
     EXPECT_EQ(Match().gameResult(), GameResult::DRAW);
 }
@@ -149,16 +154,6 @@ TEST_F(MatchRulesTest, FallingOffTheIslandKillsAndRespawnsUnderANewId) {
     EXPECT_LT(Distance(Human().GetPosition(), Human().m_initialPosition), 0.1f);
     EXPECT_FALSE(EntityManager::instance->GetPlayerById(firstId));
     EXPECT_EQ(EntityManager::instance->GetPlayerById(Human().id()), &Human());
-}
-
-TEST_F(MatchRulesTest, ExplosionsPushAndStunEnemiesOnlyAndSpareTheLevel) {
-    StartMatch("TheFort_PaintMode");
-    const size_t colliders = Scene::FindAll<Collider>().size();
-    Match().Explosion({.radius = 100, .stun = 1, .pushforce = 5, .teamId = 0});
-    EXPECT_FALSE(Human().IsStunned());
-    EXPECT_TRUE(Enemy().IsStunned());
-    EXPECT_NEAR(Length(Enemy().externalForce), 5, 1e-3);
-    EXPECT_EQ(Scene::FindAll<Collider>().size(), colliders);
 }
 
 TEST_F(MatchRulesTest, ANearerEnemyOutsideTheConeDoesNotHideOneInsideIt) {

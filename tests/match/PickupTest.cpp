@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "app/InstanceManager.h"
+#include "characters/input/APlayerInputController.h"
 #include "match/pickups/AxeSpawnSystem.h"
 #include "match/pickups/BucketSpawnSystem.h"
 #include "match/pickups/ItemBucket.h"
@@ -20,6 +23,12 @@ protected:
     void WalkOnto(const SceneObject& pickup) {
         Human().Object().SetPosition(WithY(pickup.Position(), 0));
         RunFrames(3);
+    }
+
+    void TapItem() {
+        Human().inputController->m_aimTapEvent = true;
+        RunFrames();
+        Human().inputController->m_aimTapEvent = false;
     }
 
     void LoseABucket() {
@@ -73,6 +82,43 @@ TEST_F(PickupTest, WhoeverWakesUpOnABucketTakesIt) {
     EXPECT_TRUE(Human().BucketEquipped());
 }
 
+TEST_F(PickupTest, HoweverACarriedBucketEndsExactlyOneIsLeftInPlay) {
+    struct Case {
+        const char* name;
+        float paint;
+        std::function<void()> fate;
+    };
+    const auto throwOverTheEdge = [&] {
+        Human().Object().SetPosition({60, 0, 0});
+        TapItem();
+    };
+    const auto throwAndDie = [&] {
+        TapItem();
+        Human().OnDeath();
+    };
+    const auto walkOn = [] { Human().Object().SetPosition({0, 0, -4}); };
+    const std::vector<Case> cases{
+        {"spent", 1, walkOn},
+        {"dropped", 500, [] { Human().Stun(10); }},
+        {"lost with its carrier", 500, [] { Human().OnDeath(); }},
+        {"thrown empty", 20, [&] { TapItem(); }},
+        {"thrown with paint to spare", 500, [&] { TapItem(); }},
+        {"thrown by one who dies", 500, throwAndDie},
+        {"thrown over the edge", 500, throwOverTheEdge},
+    };
+    for (const Case& each : cases) {
+        StartMatch("TheFort_Bucket_2vs2", "Buckets/BucketSpawnSystem: {m_maxItems: [1], m_itemCooldown: 0.5}");
+        Human().inputController->SetEnabled(false);
+        Buckets().SpawnedItems().at(0)->Get<ItemBucket>()->SetRemainingPaint(each.paint);
+        WalkOnto(*Buckets().SpawnedItems()[0]);
+        Human().m_canPickUpItems = false;
+        each.fate();
+        RunSeconds(4);
+        EXPECT_FALSE(Human().BucketEquipped()) << each.name;
+        EXPECT_EQ(ItemBucket::s_itemsOnScene, 1) << each.name;
+    }
+}
+
 TEST_F(PickupTest, BoxesAppearOnlyInTheirModeAndComeBackAfterTheyAreTaken) {
     StartMatch("TheFort_PaintMode");
     EXPECT_EQ(ItemBox::s_itemsOnScene, 0);
@@ -106,6 +152,10 @@ TEST_F(PickupTest, AnAxeComesToTheTrailingSideOnceATotemStandsAndFreesItsPoint) 
     EXPECT_FALSE(first);
     RunFrames(3);
     EXPECT_EQ(Human().numItemsCollected(), 2) << "the waiting axe took the freed point";
+
+    Axes().ForceSpawnItem(Human().GetPosition());
+    RunFrames(3);
+    EXPECT_THAT(Axes().SpawnedItems(), SizeIs(1)) << "there is no room for a third";
 }
 
 }  // namespace

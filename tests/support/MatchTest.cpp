@@ -27,7 +27,7 @@ void MatchTest::DealTiles(const std::vector<int>& counts) {
     int index = 0;
     for (int team = 0; team < std::ssize(counts); ++team) {
         for (int dealt = 0; dealt < counts[team]; ++index) {
-            const Vec2i tile(index % Grid().m_mapSizeX, index / Grid().m_mapSizeX);
+            const Vec2i tile = Grid().TileAt(index);
             dealt += Grid().StateOf(tile) == TILE_STATE::GRASS && Grid().PlantPatch(tile, team, -1);
         }
     }

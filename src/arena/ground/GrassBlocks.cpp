@@ -19,13 +19,11 @@ void ForEachBlock(const GrassManager& grid, const Visit& visit) {
     }
 }
 
-size_t IndexOf(const GrassManager& grid, Vec2i tile) { return static_cast<size_t>(tile.x + tile.y * grid.m_mapSizeX); }
-
 /// A block's corner, and the points that its paint reaches toward the rest of the block.
 struct Corner {
     Corner(const GrassManager& grid, Vec2i block, Vec2i offset)
-        : team(grid.grassTeamId()[IndexOf(grid, block + offset)]), at(grid.ArrayPosToWorld(block + offset)) {
-        const Vec2 reach = Vec2(1 - 2 * offset) * (0.5f * grid.grassGrowth()[IndexOf(grid, block + offset)]);
+        : team(grid.grassTeamId()[grid.IndexOf(block + offset)]), at(grid.ArrayPosToWorld(block + offset)) {
+        const Vec2 reach = Vec2(1 - 2 * offset) * (0.5f * grid.grassGrowth()[grid.IndexOf(block + offset)]);
         alongX = at + Vec3(reach.x, 0, 0);
         alongZ = at + Vec3(0, 0, reach.y);
         inward = at + Vec3(reach.x, 0, reach.y);
@@ -62,9 +60,9 @@ MeshData GrassTesselation::RefreshMeshSize(const GrassManager& grid) const {
 
 void GrassTesselation::Fill(const GrassManager& grid, MeshData& mesh) {
     ForEachBlock(grid, [&](Vec2i block) {
-        size_t vertex = kCorners.size() * IndexOf(grid, block);
+        size_t vertex = kCorners.size() * grid.IndexOf(block);
         for (const Vec2i& corner : kCorners) {
-            const size_t tile = IndexOf(grid, block + corner);
+            const int tile = grid.IndexOf(block + corner);
             mesh.colors[vertex++] =
                 kWhite.WithAlpha(grid.grassTeamId()[tile] == teamId ? grid.grassGrowthLerp()[tile] : 0);
         }
@@ -76,16 +74,18 @@ MeshData GrassMarchingCubes::RefreshMeshSize(const GrassManager&) const {
 }
 
 void GrassMarchingCubes::Fill(const GrassManager& grid, MeshData& mesh) {
+    m_vertex = mesh.positions;
+    m_indices = mesh.triangles;
     m_vertexIndex = m_indicesIndex = 0;
-    ForEachBlock(grid, [&](Vec2i block) { AddBlock(grid, block, mesh); });
+    ForEachBlock(grid, [&](Vec2i block) { AddBlock(grid, block); });
 
     // The spare slots make triangles without area.
-    std::fill(mesh.positions.begin() + m_vertexIndex, mesh.positions.end(), Vec3());
-    std::fill(mesh.triangles.begin() + m_indicesIndex, mesh.triangles.end(), m_vertexIndex);
+    std::ranges::fill(m_vertex.subspan(m_vertexIndex), Vec3());
+    std::ranges::fill(m_indices.subspan(m_indicesIndex), m_vertexIndex);
 }
 
-void GrassMarchingCubes::AddBlock(const GrassManager& grid, Vec2i tile, MeshData& mesh) {
-    const auto teamAt = [&](int corner) { return grid.grassTeamId()[IndexOf(grid, tile + kCorners[corner])]; };
+void GrassMarchingCubes::AddBlock(const GrassManager& grid, Vec2i tile) {
+    const auto teamAt = [&](int corner) { return grid.grassTeamId()[grid.IndexOf(tile + kCorners[corner])]; };
     const int type = GetCellType(teamAt(0), teamAt(1), teamAt(2), teamAt(3));
     if (type == 0) return;
 
@@ -93,41 +93,40 @@ void GrassMarchingCubes::AddBlock(const GrassManager& grid, Vec2i tile, MeshData
     const Corner b(grid, tile, kCorners[1]);
     const Corner c(grid, tile, kCorners[2]);
     const Corner d(grid, tile, kCorners[3]);
-    const auto add = [&](std::initializer_list<Vec3> points) { AddPolygon(mesh, points); };
     switch (type) {
-        case 1: return add({a.at, a.alongZ, a.alongX});
-        case 2: return add({b.at, b.alongX, b.alongZ});
-        case 3: return add({a.at, a.alongZ, b.alongZ, b.at});
-        case 4: return add({c.at, c.alongX, c.alongZ});
-        case 5: return add({a.at, c.at, c.alongX, a.alongX});
-        case 7: return add({a.at, c.at, c.alongX, b.alongZ, b.at});
-        case 8: return add({d.at, d.alongZ, d.alongX});
-        case 10: return add({b.alongX, d.alongX, d.at, b.at});
-        case 11: return add({b.at, a.at, a.alongZ, d.alongX, d.at});
-        case 12: return add({c.alongZ, c.at, d.at, d.alongZ});
-        case 13: return add({c.at, d.at, d.alongZ, a.alongX, a.at});
-        case 14: return add({d.at, b.at, b.alongX, c.alongZ, c.at});
-        case 15: return add({a.at, c.at, d.at, b.at});
+        case 1: return AddTriangle(a.at, a.alongZ, a.alongX);
+        case 2: return AddTriangle(b.at, b.alongX, b.alongZ);
+        case 3: return AddQuad(a.at, a.alongZ, b.alongZ, b.at);
+        case 4: return AddTriangle(c.at, c.alongX, c.alongZ);
+        case 5: return AddQuad(a.at, c.at, c.alongX, a.alongX);
+        case 7: return AddPentagon(a.at, c.at, c.alongX, b.alongZ, b.at);
+        case 8: return AddTriangle(d.at, d.alongZ, d.alongX);
+        case 10: return AddQuad(b.alongX, d.alongX, d.at, b.at);
+        case 11: return AddPentagon(b.at, a.at, a.alongZ, d.alongX, d.at);
+        case 12: return AddQuad(c.alongZ, c.at, d.at, d.alongZ);
+        case 13: return AddPentagon(c.at, d.at, d.alongZ, a.alongX, a.at);
+        case 14: return AddPentagon(d.at, b.at, b.alongX, c.alongZ, c.at);
+        case 15: return AddQuad(a.at, c.at, d.at, b.at);
         // Opposite corners join, unless other teams hold both corners between them.
         case 6:
-            if (a.team < 0 || d.team < 0) return add({b.at, b.alongX, c.alongZ, c.at, c.alongX, b.alongZ});
-            add({b.at, b.alongX, b.inward, b.alongZ});
-            return add({c.at, c.alongX, c.inward, c.alongZ});
+            if (a.team < 0 || d.team < 0) return AddHexagon(b.at, b.alongX, c.alongZ, c.at, c.alongX, b.alongZ);
+            AddQuad(b.at, b.alongX, b.inward, b.alongZ);
+            return AddQuad(c.at, c.alongX, c.inward, c.alongZ);
         case 9:
-            if (b.team < 0 || c.team < 0) return add({a.at, a.alongZ, d.alongX, d.at, d.alongZ, a.alongX});
-            add({a.at, a.alongZ, a.inward, a.alongX});
-            return add({d.at, d.alongZ, d.inward, d.alongX});
+            if (b.team < 0 || c.team < 0) return AddHexagon(a.at, a.alongZ, d.alongX, d.at, d.alongZ, a.alongX);
+            AddQuad(a.at, a.alongZ, a.inward, a.alongX);
+            return AddQuad(d.at, d.alongZ, d.inward, d.alongX);
     }
 }
 
-void GrassMarchingCubes::AddPolygon(MeshData& mesh, std::initializer_list<Vec3> points) {
+void GrassMarchingCubes::AddPolygon(std::initializer_list<Vec3> points) {
     const int count = static_cast<int>(points.size());
     // The last vertex slot is kept for the spare indexes to point at.
     if (m_vertexIndex + count >= MAX_SIZE || m_indicesIndex + 3 * (count - 2) > MAX_SIZE) return;
     for (int k = 1; k + 1 < count; ++k) {
-        for (const int corner : {0, k, k + 1}) mesh.triangles[m_indicesIndex++] = m_vertexIndex + corner;
+        for (const int corner : {0, k, k + 1}) m_indices[m_indicesIndex++] = m_vertexIndex + corner;
     }
-    for (const Vec3& point : points) mesh.positions[m_vertexIndex++] = point;
+    for (const Vec3& point : points) m_vertex[m_vertexIndex++] = point;
 }
 
 }  // namespace smudgery

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "arena/ground/GrassGround.h"
 
 namespace smudgery {
@@ -42,10 +44,17 @@ private:
     MeshData RefreshMeshSize(const GrassManager& grid) const override;
     void Fill(const GrassManager& grid, MeshData& mesh) override;
 
-    void AddBlock(const GrassManager& grid, Vec2i tile, MeshData& mesh);
+    void AddBlock(const GrassManager& grid, Vec2i tile);
+    void AddTriangle(Vec3 a, Vec3 b, Vec3 c) { AddPolygon({a, b, c}); }
+    void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) { AddPolygon({a, b, c, d}); }
+    void AddPentagon(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 e) { AddPolygon({a, b, c, d, e}); }
+    void AddHexagon(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 e, Vec3 f) { AddPolygon({a, b, c, d, e, f}); }
     /// Appends a convex shape as a fan about its first point.
-    void AddPolygon(MeshData& mesh, std::initializer_list<Vec3> points);
+    void AddPolygon(std::initializer_list<Vec3> points);
 
+    // The mesh's buffers, while it is being filled.
+    std::span<Vec3> m_vertex;
+    std::span<int> m_indices;
     int m_vertexIndex = 0;
     int m_indicesIndex = 0;
 };

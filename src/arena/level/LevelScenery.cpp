@@ -84,8 +84,8 @@ void Level::AddScenery() {
 void Level::AddMud(const GrassManager& grid) const {
     MeshData mesh = GridMesh(grid);
     for (int index = 0; index < std::ssize(mesh.colors); ++index) {
-        if (grid.m_validTiles.Get(index / grid.m_mapSizeX, index % grid.m_mapSizeX) == TILE_STATE::MUD)
-            mesh.colors[index] = kWhite;
+        const Vec2i tile = grid.TileAt(index);
+        if (grid.m_validTiles.Get(tile.y, tile.x) == TILE_STATE::MUD) mesh.colors[index] = kWhite;
     }
     mud->mesh = std::make_shared<Mesh>(std::move(mesh));
 }

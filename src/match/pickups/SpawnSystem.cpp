@@ -3,6 +3,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "foundation/FindLeast.h"
 
 namespace smudgery {
 
@@ -16,16 +17,9 @@ void SpawnSystem::ItemPickedUp(SceneObject& item) {
 }
 
 Ref<SceneObject> SpawnSystem::SearchClosesItem(const Vec3& position, float maxDistance) const {
-    Ref<SceneObject> closest;
-    float best = maxDistance * maxDistance;
-    for (const Ref<SceneObject>& item : m_spawnedItems) {
-        if (!item || !item->IsActive()) continue;
-        const float sqrDistance = SqrLength(item->Position() - position);
-        if (sqrDistance >= best) continue;
-        best = sqrDistance;
-        closest = item;
-    }
-    return closest;
+    const auto isOnTheMap = [](const Ref<SceneObject>& item) { return item && item->IsActive(); };
+    const auto sqrDistance = [&](const Ref<SceneObject>& item) { return SqrLength(item->Position() - position); };
+    return FindLeast(m_spawnedItems, isOnTheMap, sqrDistance, maxDistance * maxDistance).value_or(nullptr);
 }
 
 void SpawnSystem::RunCooldowns() {
