@@ -48,7 +48,7 @@ TEST_F(LeaderboardTest, RivalsAreInventedOnceAndKept) {
     Open(0, {});
     const std::vector<LeaderboardEntry> rivals = Profile().GetLeaderboardEntries();
     EXPECT_THAT(rivals, SizeIs(120));
-    EXPECT_THAT(rivals, Each(Field(&LeaderboardEntry::m_trophies, AllOf(testing::Ge(100), testing::Le(1000)))));
+    EXPECT_THAT(rivals, Each(Field(&LeaderboardEntry::m_trophies, AllOf(testing::Ge(5), testing::Le(400)))));
     EXPECT_THAT(Rows(), SizeIs(100));
 
     Open(0, rivals);
