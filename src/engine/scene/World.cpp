@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectFactory.h"
 #include "engine/core/RunState.h"
@@ -121,6 +123,7 @@ bool World::LoadScene(const std::string& name) {
 
     DestroyRoots(false);
     m_onUnloaded();
+    malloc_trim(0);  // Or a small scene would go on holding the memory of the largest before it.
     m_sceneName = name;
     Clocks::Current().sceneLoad = Clocks::Current().game;
     Release(ObjectFactory::BuildScene(*document));
