@@ -34,11 +34,31 @@ private:
     SDL_JoystickID m_id;
 };
 
-class LocalMultiplayerTest : public MatchTest {
+class ControllerTest : public MatchTest {
 protected:
-    LocalMultiplayerTest() {
+    ControllerTest() {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         DesktopInput::Open();
+    }
+};
+
+TEST_F(ControllerTest, PlaysAPaintMatchToVictory) {
+    const Pad pad;
+    StartMatch("TheFort_PaintMode");
+    pad.PressSkill();
+    for (int lap = 0; lap < 30 && Match().IsPlaying(); ++lap) {
+        pad.Steer(lap % 2 == 0 ? 1 : -1);
+        RunSeconds(3);
+    }
+    EXPECT_EQ(Human().numUsedSkills(), 1);
+    EXPECT_GT(TilesOf(Human().TeamId()), 80) << "a trail across the yard";
+    ASSERT_TRUE(Match().isMatchOver());
+    EXPECT_EQ(Match().gameResult(), GameResult::WIN);
+}
+
+class LocalMultiplayerTest : public ControllerTest {
+protected:
+    LocalMultiplayerTest() {
         m_first.emplace();
         m_second.emplace();
         Profile().AddSeenTutorial(GameMode::PAINT);

@@ -159,6 +159,17 @@ TEST_F(MenuTest, ALiveOpsModeThatIsNotRunningIsNotSelected) {
     EXPECT_EQ(FlowManager::Instance().m_lastGameMode, GameMode::PAINT);
 }
 
+TEST_F(MenuTest, TheSelectedCardShowsWhenTheRotationAddsOneAndWhenTheScreenTurns) {
+    OpenMenu();
+    Press("Play");
+    ASSERT_TRUE(Shows("Upcoming"));
+    const ScrollView& strip = ComponentOn<ScrollView>("Strip");
+    EXPECT_LT(strip.normalizedPosition(Axis::Horizontal), 0.01f);
+    Screen::SetSize({720, 1280});
+    RunFrames(2);
+    EXPECT_LT(strip.normalizedPosition(Axis::Horizontal), 0.01f);
+}
+
 TEST_F(MenuTest, TheRunningLiveOpsCardIsCentredAndTellsOfItsMode) {
     Profile().m_selectedGameMode = GameMode::CUSTOM;
     Profile().m_nextGameModeIndex = 1;

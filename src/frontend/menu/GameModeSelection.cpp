@@ -35,6 +35,7 @@ void GameModeSelection::Describe(Schema<GameModeSelection>& schema) {
         .Field("m_tutorialCanvas", &GameModeSelection::m_tutorialCanvas)
         .Action("OnPillSelected", &GameModeSelection::OnPillSelected)
         .Action("OnPillInfoSelected", &GameModeSelection::OnPillInfoSelected)
+        .Action("CenterPill", &GameModeSelection::CenterPill)
         .Action("OnPlay", &GameModeSelection::OnPlay)
         .Action("OnMenu", &GameModeSelection::OnMenu)
         .Action("OnBackgroundSelected", &GameModeSelection::OnBackgroundSelected);
@@ -46,6 +47,7 @@ void GameModeSelection::OnFirstFrame() {
     m_nextLiveOpsMode->SetLocked(true);
     m_selectedPill = PillOfSelectedMode();
     m_selectedPill->SetSelected(true);
+    FollowRotation();  // It may add a card, which would shift the strip.
     CenterPill();
 }
 
@@ -84,7 +86,9 @@ void GameModeSelection::SetUpLiveOpsPills() {
     setUp(*m_curentLiveOpsMode, ProfileManager::Profile().m_currentGameModeIndex);
 }
 
-void GameModeSelection::OnFrame() {
+void GameModeSelection::OnFrame() { FollowRotation(); }
+
+void GameModeSelection::FollowRotation() {
     const PlayerProfile& profile = ProfileManager::Profile();
     const int64_t now = Time::UnixSeconds() - GameConstants::EPOCH;
     if (profile.m_gameModeChangeTimestamp < now) AdvanceRotation(now);

@@ -35,6 +35,7 @@ private:
     Ref<GameModePill> PillOfSelectedMode() const;
     void CenterPill();
     void SetUpLiveOpsPills();
+    void FollowRotation();
     void AdvanceRotation(int64_t now);
     void CloseInfo();
 
