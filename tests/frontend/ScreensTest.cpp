@@ -168,6 +168,13 @@ TEST_F(ScreensTest, TrophiesAreAddedOnceAndWithoutTeamMatesTheHumanIsTheMvp) {
     EXPECT_EQ(Profile().m_trophies, 7);
 }
 
+TEST_F(ScreensTest, ClosingTheGameOnTheResultsKeepsTheTrophies) {
+    StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+    EndWith({250, 150});
+    RestartGame();
+    EXPECT_EQ(Profile().m_trophies, 7);
+}
+
 TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
     Profile().FinishFTUX();
     StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");

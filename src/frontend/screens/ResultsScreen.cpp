@@ -48,6 +48,11 @@ void ResultsScreen::OnFrame() {
     }
 }
 
+void ResultsScreen::OnQuit() {
+    AddTrophies();
+    ProfileManager::Instance().SaveProfile();
+}
+
 float ResultsScreen::Advance(float duration) {
     m_timer += Time::Delta();
     return m_timer >= duration ? 1 : m_timer / duration;

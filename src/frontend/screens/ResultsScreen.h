@@ -59,6 +59,8 @@ private:
     void OnCreate() override { Object().SetActive(false); }
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// Closing the game on this screen keeps the trophies that it shows.
+    void OnQuit() override;
 
     /// Moves the phase's clock on, and answers how much of it has passed.
     float Advance(float duration);
