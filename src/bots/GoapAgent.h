@@ -18,6 +18,16 @@ class Player;
 /// Of all bots only one searches at a time, one goal a frame. A bot gives no input while it waits or searches.
 class GoapAgent : public APlayerInputController {
 public:
+    /// Why a search passed a goal over.
+    struct DiscardedGoal {
+        enum class Reason { NOT_VALID, NO_PATH, COST, COOLDOWN };
+
+        Ref<GoapGoal> m_goal;
+        Reason m_reason = Reason::NOT_VALID;
+        /// The plan's cost, or the seconds of rest that remain.
+        float m_extraData = 0;
+    };
+
     static void Describe(Schema<GoapAgent>& schema);
 
     /// The search gate: how many bots hold it.
@@ -35,6 +45,8 @@ public:
     /// Lets go of every control; the directions stay.
     void ResetInput();
     void CancelLookingForPlan();
+    /// A hook for diagnostics. The game keeps no such record.
+    void RecordDiscardedGoal(const GoapGoal& /*goal*/, DiscardedGoal::Reason /*reason*/, float /*value*/) {}
 
     EnemyBlackboard m_enemyBlackboard;
     /// How long the bot holds a ready item before it plans to use it, in seconds.

@@ -1,15 +1,18 @@
 #include <set>
 
 #include "bots/GoapAgent.h"
+#include "bots/actions/GoapCutTree.h"
 #include "bots/actions/GoapFillTree.h"
 #include "bots/actions/GoapFollow.h"
 #include "bots/actions/GoapPaint.h"
+#include "bots/actions/GoapPickUps.h"
 #include "bots/actions/GoapUseItem.h"
 #include "bots/actions/GoapUseSkill.h"
 #include "bots/goals/Goals.h"
 #include "characters/hazards/VirusSystem.h"
 #include "characters/skills/Skill.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Schema.h"
 #include "engine/core/Enum.h"
 #include "support/MatchTest.h"
 
@@ -181,7 +184,16 @@ void ExpectEveryTargetType(const std::vector<Ref<SceneObject>>& bots) {
     }
 }
 
-TEST_F(BotTest, EveryModeHasItsBotsAndBetweenThemTheyUseEveryTargetType) {
+template <class... Components>
+void ExpectEach(const std::vector<Ref<SceneObject>>& bots) {
+    const auto expect = [&]<class Wanted>() {
+        const auto carries = [](const Ref<SceneObject>& bot) { return !bot->GetAllInChildren<Wanted>().empty(); };
+        EXPECT_TRUE(std::ranges::any_of(bots, carries)) << TypeOf<Wanted>().name;
+    };
+    (expect.template operator()<Components>(), ...);
+}
+
+TEST_F(BotTest, EveryModeHasItsBotsAndBetweenThemTheyUseEveryGoalActionAndTargetType) {
     std::vector<Ref<SceneObject>> bots;
     for (const char* map :
          {"TheFort_PaintMode", "TheFort_Bucket_2vs2", "TicTacToe", "TheFort_BattleRoyale", "Tutorial4_BoxItems"}) {
@@ -194,6 +206,8 @@ TEST_F(BotTest, EveryModeHasItsBotsAndBetweenThemTheyUseEveryTargetType) {
             }
         }
     }
+    ExpectEach<GoalDestroyTree, GoalFillTreeArea, GoalFollow, GoalPaint, GoalProtectFriend, GoalProtectTree,
+               GoalStunPlayer, GoapCutTree, GoapPickBucket, GoapPickItem>(bots);
     ExpectEveryTargetType<GoapPaint>(bots);
     ExpectEveryTargetType<GoapFillTree>(bots);
     ExpectEveryTargetType<GoapFollow>(bots);

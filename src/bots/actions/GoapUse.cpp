@@ -60,25 +60,33 @@ void GoapUse::OnFirstFrame() {
 }
 
 bool GoapUse::IsPossibleFrom(const Vec3& center) {
-    if (Guards(Kind())) {
-        const auto isThreatened = [this](Ref<SceneObject> ward) {
-            return ward && EnemyNearest(ward->Position(), m_maxProtectionDistance);
-        };
-        if (Kind() != PLAYER_AROUND_FRIEND_BUCKET) return isThreatened(SearchWard(center));
-        return std::ranges::any_of(EntityManager::instance->players, [&](const Ref<Player>& player) {
-            return player->TeamId() == Team() && player->BucketEquipped() && isThreatened(player->Object());
-        });
+    switch (Kind()) {
+        case PLAYER_AROUND_FRIEND:
+        case PLAYER_AROUND_TREE: return IsThreatened(SearchWard(center));
+        case PLAYER_AROUND_FRIEND_BUCKET: return IsACarrierThreatened();
+        case ENEMY_WITH_BUCKET: return static_cast<bool>(SearchPlayer(center));
+        case ENEMY_TIC_TAC_TOW_WIN_TREE: return GoapUtils::CanLoseTicTacToe(Team());
+        case TIC_TAC_TOW_WINNING_TREE: return GoapUtils::CanWinTicTacToe(Team());
+        default: return true;
     }
-    if (Kind() == ENEMY_WITH_BUCKET) return static_cast<bool>(SearchPlayer(center));
-    if (Kind() == ENEMY_TIC_TAC_TOW_WIN_TREE) return !ThreateningTrees(Team()).empty();
-    return Kind() != TIC_TAC_TOW_WINNING_TREE || GoapUtils::CanWinTicTacToe(Team());
+}
+
+bool GoapUse::IsThreatened(Ref<SceneObject> ward) const {
+    return ward && EnemyNearest(ward->Position(), m_maxProtectionDistance);
+}
+
+bool GoapUse::IsACarrierThreatened() const {
+    return std::ranges::any_of(EntityManager::instance->players, [this](const Ref<Player>& player) {
+        return player->TeamId() == Team() && player->BucketEquipped() && IsThreatened(player->Object());
+    });
 }
 
 void GoapUse::SearchTarget(const Vec3& center) {
     if (Fells(Kind()) || Fills(Kind())) {
         m_treeIndex = SearchTreeIndex(center);
         if (m_treeIndex < 0) return;
-        Fells(Kind()) ? TargetTree(m_treeIndex) : TargetTileInArea(center);
+        if (Fells(Kind())) return TargetTree(m_treeIndex);
+        TargetTileInArea(center);
     } else if (const Ref<Player> enemy = SearchPlayer(center)) {
         m_targetPlayer = enemy;
         m_target = enemy->Object();

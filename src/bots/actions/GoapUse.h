@@ -50,6 +50,8 @@ private:
     void SearchTarget(const Vec3& center) override;
     bool IsPossibleFrom(const Vec3& center) override;
 
+    bool IsThreatened(Ref<SceneObject> ward) const;
+    bool IsACarrierThreatened() const;
     /// The team-mate, totem or carrier to protect.
     Ref<SceneObject> SearchWard(const Vec3& center) const;
     Ref<Player> SearchPlayer(const Vec3& center) const;

@@ -24,7 +24,11 @@ void GoapUseHeldItem::UpdateAction() {
     GoapAction::UpdateAction();
     if (!IsReadyToUse()) return;
     UseItem();
-    m_target&& IsLobbed() ? AimThrowAt(m_target->Position()) : AimAlongTarget();
+    if (m_target && IsLobbed()) {
+        AimThrowAt(m_target->Position());
+    } else {
+        AimAlongTarget();
+    }
     m_done = true;
 }
 

@@ -4,7 +4,6 @@
 #include "characters/Player.h"
 #include "characters/skills/Skill.h"
 #include "engine/assets/Schema.h"
-#include "engine/core/Enum.h"
 
 namespace smudgery {
 
@@ -28,7 +27,19 @@ void GoapUseSkill::OnFirstFrame() {
     if (m_targetType == TargetType::ENEMY_WITH_BUCKET) m_effects.SetValue(PLAYER_STUNNED, true);
 }
 
-UseTarget GoapUseSkill::Kind() const { return ParseEnum<UseTarget>(EnumName(m_targetType)).value(); }
+UseTarget GoapUseSkill::Kind() const {
+    switch (m_targetType) {
+        case TargetType::NONE: return UseTarget::NONE;
+        case TargetType::PLAYER: return UseTarget::PLAYER;
+        case TargetType::PLAYER_AROUND_FRIEND: return UseTarget::PLAYER_AROUND_FRIEND;
+        case TargetType::PLAYER_AROUND_TREE: return UseTarget::PLAYER_AROUND_TREE;
+        case TargetType::TREE_TO_PAINT: return UseTarget::TREE_TO_PAINT;
+        case TargetType::PLAYER_AROUND_FRIEND_BUCKET: return UseTarget::PLAYER_AROUND_FRIEND_BUCKET;
+        case TargetType::ENEMY_WITH_BUCKET: return UseTarget::ENEMY_WITH_BUCKET;
+        case TargetType::TIC_TAC_TOW_WINNING_TREE: return UseTarget::TIC_TAC_TOW_WINNING_TREE;
+    }
+    return UseTarget::NONE;
+}
 
 bool GoapUseSkill::Paints() const {
     return m_hasBucket || m_targetType == TargetType::TIC_TAC_TOW_WINNING_TREE || GoapUse::Paints();

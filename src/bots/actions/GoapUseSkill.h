@@ -8,7 +8,7 @@ namespace smudgery {
 /// plan.
 class GoapUseSkill : public GoapUse {
 public:
-    /// Named as in UseTarget.
+    /// Those of UseTarget that a skill can have.
     enum class TargetType {
         NONE,
         PLAYER,

@@ -36,6 +36,11 @@ bool GoapUtils::CanWinTicTacToe(int team) {
     return board && board->IsThereAPossibleWin(team);
 }
 
+bool GoapUtils::CanLoseTicTacToe(int team) {
+    const Ref<TicTacToeController> board = GameManager::instance->ticTacToeController();
+    return board && board->IsThereACandidateEnemtyTree(team);
+}
+
 Ref<Player> GoapUtils::SearchClosestCarrier(const Vec3& position, int team, TeamCompare compare, const Player* except) {
     std::vector<Ref<Player>> carriers;
     for (const Ref<Player>& player : EntityManager::instance->players) {

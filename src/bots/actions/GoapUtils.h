@@ -20,8 +20,9 @@ inline constexpr float kAnyDistance = 1e6f;
 Ref<Tree> SearchClosesTree(const Vec3& position, const std::vector<Ref<Tree>>& trees);
 /// The nearest free square that would complete a tic-tac-toe line for the team.
 Ref<Tree> SearchClosestWinningTree(const Vec3& position, int team);
-/// False in the other modes.
+// Both are false in the other modes.
 bool CanWinTicTacToe(int team);
+bool CanLoseTicTacToe(int team);
 
 /// The nearest character that carries a bucket and whose team passes the comparison with `team`.
 Ref<Player> SearchClosestCarrier(const Vec3& position, int team, TeamCompare compare, const Player* except = nullptr);

@@ -37,6 +37,10 @@ bool GoapPlanner::FindPlan(const GoapWorld& start, const GoapWorld& goal, Plan& 
     return found;
 }
 
+bool GoapPlanner::ContainsAction(const PriorityQueue<PlanStep>& openSet, int actionIndex) {
+    return std::ranges::count(openSet.Objects(), actionIndex, &PlanStep::m_actionIndex) > 0;
+}
+
 void GoapPlanner::Expand(const GoapWorld& world) {
     planSteps.clear();
     for (int index = 0; index < std::ssize(m_posibleActions); ++index) {
@@ -55,8 +59,10 @@ void GoapPlanner::Relax(const PlanStep& from, int costSoFar, const PlanStep& to)
 
     gScore[index] = tentative;
     cameFrom[index] = from.m_actionIndex;
-    const auto dearer = m_openSet.Take([index](const PlanStep& step) { return step.m_actionIndex == index; });
-    if (dearer) m_worldPool.Return(dearer->m_world);
+    if (ContainsAction(m_openSet, index)) {
+        const auto dearer = m_openSet.Take([index](const PlanStep& step) { return step.m_actionIndex == index; });
+        m_worldPool.Return(dearer->m_world);
+    }
     m_openSet.enqueue(tentative, to);
 }
 

@@ -37,6 +37,7 @@ private:
         int m_actionIndex = 0;
     };
 
+    static bool ContainsAction(const PriorityQueue<PlanStep>& openSet, int actionIndex);
     /// Fills planSteps with the successors.
     void Expand(const GoapWorld& world);
     /// Queues a successor if this is the cheapest way to it so far.
