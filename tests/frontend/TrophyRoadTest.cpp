@@ -70,7 +70,10 @@ TEST_F(TrophyRoadTest, NewTrophiesFillOneStepAfterTheOther) {
     EXPECT_THAT(States(), ElementsAre("Pending", "Locked", "Locked"));
     EXPECT_THAT(Audio::PlayedInScene(), Contains("unlock"));
 
-    RunSeconds(3);
+    RunSeconds(1.25f);
+    EXPECT_TRUE(Audio::IsPlaying("bar_progress"));
+
+    RunSeconds(1.75f);
     EXPECT_THAT(States(), ElementsAre("Pending", "Pending", "Locked"));
     EXPECT_THAT(FillOf(2), FloatNear(0.25f, 0.002f));
     EXPECT_FALSE(Audio::IsPlaying("bar_progress"));

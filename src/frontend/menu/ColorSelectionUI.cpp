@@ -5,19 +5,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "frontend/ColorChoice.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardManager.h"
 #include "profile/colors/ColorsManager.h"
-#include "telemetry/CustomAnalyticsManager.h"
 
 namespace smudgery {
-namespace {
 
-const Registration<ColorButtonUI, ColorSelectionUI> registration;
-
-const ColorScheme& PlayerScheme(int index) { return *ColorsManager::instance().GetColorPair(index).m_playerColor; }
-
-}  // namespace
+static const Registration<ColorButtonUI, ColorSelectionUI> registration;
 
 void ColorButtonUI::Describe(Schema<ColorButtonUI>& schema) {
     schema.Field("m_image", &ColorButtonUI::m_image)
@@ -28,7 +23,7 @@ void ColorButtonUI::Describe(Schema<ColorButtonUI>& schema) {
 
 void ColorButtonUI::SetColorIndex(int index, const PlayerProfile& profile) {
     m_colorIndex = index;
-    m_image->SetColor(PlayerScheme(index).uiColor);
+    m_image->SetColor(PlayerSchemeOf(index).uiColor);
     m_unlocked = RewardManager::instance().IsColorUnlock(index);
     m_locked->SetActive(!m_unlocked);
     m_new->SetActive(profile.IsColorUnseen(index));
@@ -49,7 +44,7 @@ void ColorSelectionUI::OnCreate() { Bus::Listen(*this, {BroadcastEventType::ARCH
 void ColorSelectionUI::OnFirstFrame() {
     for (int index = 0; index < ColorsManager::instance().GetNumberOfColorPairs(); ++index) {
         SceneObject& copy = m_colorButtonPrefab->Instantiate(m_content);
-        copy.SetName(PlayerScheme(index).colorName);
+        copy.SetName(PlayerSchemeOf(index).colorName);
         const Ref<ColorButtonUI> button = m_generatedColors.emplace_back(copy.Get<ColorButtonUI>());
         copy.Get<Button>()->clicked.Connect(*this, [this, button] { OnColorPressed(button); });
     }
@@ -71,16 +66,11 @@ void ColorSelectionUI::OnColorPressed(Ref<ColorButtonUI> button) {
     const int chosen = button->GetColorIndex();
     if (chosen != previous) Choose(chosen);
     Object().SetActive(false);
-    CustomAnalyticsManager::Instance().Report_ColorSelection(PlayerScheme(previous).colorName,
-                                                             PlayerScheme(chosen).colorName,
-                                                             RewardManager::instance().NumColorsUnlocked());
+    ReportColorChoice(previous, chosen);
 }
 
 void ColorSelectionUI::Choose(int index) {
-    PlayerProfile& profile = ProfileManager::Profile();
-    profile.RemoveUnseenColor(index);
-    profile.m_selectedColor = index;
-    profile.m_needsSaving = true;
+    SelectColor(index);
     m_colorSelectedEvent.m_index = index;
     m_colorSelectedEvent.m_colorPair = ColorsManager::instance().GetColorPair(index);
     Bus::Broadcast(BroadcastEventType::COLOR_SELECTED, m_colorSelectedEvent);

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "foundation/debug/Debug.h"
+#include "frontend/ColorChoice.h"
 #include "frontend/road/TrophyThreshold.h"
 #include "profile/Archetypes.h"
 #include "profile/ProfileManager.h"
@@ -37,9 +38,14 @@ constexpr float kGlideDelay = 0.5f;
 PlayerProfile& Profile() { return ProfileManager::Profile(); }
 const std::vector<Reward>& Rewards() { return RewardManager::instance().m_rewards; }
 
+/// The sound is shorter than a fill of several steps.
+void KeepFillSoundPlaying() {
+    if (!Audio::IsPlaying(kFillSound)) Audio::Play(kFillSound);
+}
+
 std::string ItemName(const Reward& reward) {
     if (reward.m_type == GAMEMODE) return std::string(EnumName(static_cast<GameMode>(reward.m_value)));
-    if (reward.m_type == COLOR) return ColorsManager::instance().GetColorPair(reward.m_value).m_playerColor->colorName;
+    if (reward.m_type == COLOR) return PlayerSchemeOf(reward.m_value).colorName;
     return "";
 }
 
@@ -216,7 +222,7 @@ void ScreenTrophyRoad::StartProgressionAnimation() {
     m_animInit = InverseLerp(low, threshold, profile.m_lastTrophies);
     m_animEnd = InverseLerp(low, threshold, target);
     profile.m_lastTrophies = target;
-    if (!Audio::IsPlaying(kFillSound)) Audio::Play(kFillSound);
+    KeepFillSoundPlaying();
 }
 
 void ScreenTrophyRoad::FinishProgressionAnimation() {
@@ -234,6 +240,7 @@ void ScreenTrophyRoad::AnimateBar() {
     TrophyThreshold& step = *m_currentThresholdAnim;
     m_animInit = Lerp(m_animInit, m_animEnd, kFillRate * Time::Delta());
     step.SetBarCurrentValue(m_animInit);
+    KeepFillSoundPlaying();
     if (std::abs(m_animEnd - m_animInit) >= kFillTolerance) return;
 
     const PlayerProfile& profile = Profile();

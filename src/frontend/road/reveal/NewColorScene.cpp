@@ -3,13 +3,13 @@
 #include "app/FlowManager.h"
 #include "engine/assets/Schema.h"
 #include "engine/ui/Text.h"
+#include "frontend/ColorChoice.h"
 #include "frontend/menu/CharacterSelectionList.h"
 #include "frontend/menu/PlayerSelection.h"
 #include "frontend/road/RewardIcons.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardManager.h"
 #include "profile/colors/ColorsManager.h"
-#include "telemetry/CustomAnalyticsManager.h"
 
 namespace smudgery {
 namespace {
@@ -18,10 +18,6 @@ const Registration<NewColorScene> registration;
 
 /// Nothing waits when the scene is opened by name.
 int NewColor() { return std::max(RewardManager::instance().m_colorToUnlock, 0); }
-
-const std::string& NameOfColor(int index) {
-    return ColorsManager::instance().GetColorPair(index).m_playerColor->colorName;
-}
 
 }  // namespace
 
@@ -41,7 +37,7 @@ void NewColorScene::OnFirstFrame() {
 Routine NewColorScene::SetUp() {
     // By then both figures have taken the current colour.
     co_await EndOfFrame{};
-    m_title->SetText(NameOfColor(NewColor()) + " " + m_title->text());
+    m_title->SetText(PlayerSchemeOf(NewColor()).colorName + " " + m_title->text());
     m_rewardIcons->SetIconVisible(TROPHY_REWARD_TYPE::COLOR, NewColor(), true);
     for (const Ref<PlayerSelection>& figure : m_characterSelectionList->m_characters) {
         figure->SetArchetype(ProfileManager::Profile().m_selectedCharacter);
@@ -52,11 +48,9 @@ Routine NewColorScene::SetUp() {
 void NewColorScene::OnButtonBackPressed() { FlowManager::Instance().GoToTrophyRoad(true); }
 
 void NewColorScene::OnButtonEquipPressed() {
-    PlayerProfile& profile = ProfileManager::Profile();
-    profile.RemoveUnseenColor(NewColor());
-    const int oldColor = std::exchange(profile.m_selectedColor, NewColor());
-    CustomAnalyticsManager::Instance().Report_ColorSelection(NameOfColor(oldColor), NameOfColor(NewColor()),
-                                                             RewardManager::instance().NumColorsUnlocked());
+    const int oldColor = ProfileManager::Profile().m_selectedColor;
+    SelectColor(NewColor());
+    ReportColorChoice(oldColor, NewColor());
     FlowManager::Instance().GoToMainMenu(false);
 }
 
