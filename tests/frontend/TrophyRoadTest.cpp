@@ -70,10 +70,11 @@ TEST_F(TrophyRoadTest, NewTrophiesFillOneStepAfterTheOther) {
     EXPECT_THAT(States(), ElementsAre("Pending", "Locked", "Locked"));
     EXPECT_THAT(Audio::PlayedInScene(), Contains("unlock"));
 
-    RunSeconds(1.25f);
-    EXPECT_TRUE(Audio::IsPlaying("bar_progress"));
-
-    RunSeconds(1.75f);
+    int silentFrames = 0;
+    for (int frame = 0; frame < 600 && !ObjectNamed("Counter").IsActive(); ++frame, RunFrames()) {
+        if (!Audio::IsPlaying("bar_progress")) ++silentFrames;
+    }
+    EXPECT_LE(silentFrames, 1) << "the sound starts over in the frame after it has run out";
     EXPECT_THAT(States(), ElementsAre("Pending", "Pending", "Locked"));
     EXPECT_THAT(FillOf(2), FloatNear(0.25f, 0.002f));
     EXPECT_FALSE(Audio::IsPlaying("bar_progress"));
