@@ -34,6 +34,13 @@ before=$(cat data/analytics/{telemetry,attribution}.jsonl)
 play 'until scene SC_Map_Tutorial1\nwait 2' --offline
 [[ $(cat data/analytics/{telemetry,attribution}.jsonl) == "$before" ]]
 
+# A data folder that can't be made costs one line of the log, and no play.
+rm -r data log
+touch data
+play 'load SC_Map_TheFort_PaintMode\nwait 1\ntap? Play\nuntil control Next\ntap Next\npause\nresume
+load SC_TrophyRoad\nload SC_Character_Selection\ntap Sound\npause'
+[[ $(grep -c warning log) == 1 && $(<log) == *"can't be written"* ]]
+
 # A copy of the program has no online-services library beside it.
 cp "$build/playtest" .
 rm -r data log

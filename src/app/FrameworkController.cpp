@@ -1,6 +1,7 @@
 #include "app/FrameworkController.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "foundation/Singletons.h"
 #include "telemetry/AnalyticsManager.h"
@@ -57,7 +58,7 @@ void FrameworkController::StoreBeforeLeaving() {
     try {
         OnGameSave();
     } catch (const std::exception& error) {
-        Log::Warning("Undelivered analytics events can't be stored: {}", error.what());
+        WarnOfFailedWrite(error);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/NotificationCenter.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "platform/Json.h"
 
 namespace smudgery {
@@ -14,7 +13,7 @@ void NotificationCenter::Send(const Notification& notification, const std::strin
     try {
         ReplaceFile(DataFolder() / kFileName, m_scheduled);
     } catch (const std::system_error& error) {
-        Log::Warning("A notification can't be scheduled: {}", error.what());
+        WarnOfFailedWrite(error);
     }
 }
 

@@ -47,7 +47,7 @@ void Preferences::Save() {
         ReplaceFile(m_path, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
         m_changed = false;
     } catch (const std::system_error& error) {
-        if (!std::exchange(m_failureLogged, true)) Log::Warning("The preferences can't be saved: {}", error.what());
+        WarnOfFailedWrite(error);
     }
 }
 

@@ -54,7 +54,6 @@ private:
     bool m_changed = false;
     /// A file that exists but can't be read is never overwritten.
     bool m_unreadable = false;
-    bool m_failureLogged = false;
 };
 
 }  // namespace smudgery

@@ -84,7 +84,7 @@ void ProfileManager::SaveProfile() {
         FrameworkController::Instance().OnGameSave();
         m_profile.m_needsSaving = false;
     } catch (const std::exception& error) {
-        Log::Warning("Saving failed and will be tried again: {}", error.what());
+        WarnOfFailedWrite(error);
     }
 }
 

@@ -23,6 +23,14 @@ TEST_F(ColorsTest, EveryPairDiffersInLightness) {
     EXPECT_EQ(colors.GetColorPair(99).m_playerColor->colorName, "GREEN");
 }
 
+TEST_F(ColorsTest, APairWithABrokenSchemeIsReportedAndHoldsNoNull) {
+    WriteAsset("data/Smeared.yaml", "general: mauvish");
+    WriteAsset("data/Pairs.yaml", "colorPairs: [{m_playerColor: Smeared}]");
+    const ColorPair& pair = Assets::Require<ColorPairsData>("Pairs").colorPairs.at(0);
+    EXPECT_TRUE(pair.m_playerColor && pair.m_enemyColor);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("data/Pairs.yaml:1")));
+}
+
 TEST_F(ColorsTest, TintsWhatEachMaterialHas) {
     OpenScene(R"(
 objects:

@@ -12,14 +12,22 @@
 namespace smudgery {
 namespace {
 
+/// Keeps sums and squares of authored ints and floats from overflowing. A field that needs more has a wider type.
+constexpr int kLargestNumber = 1'000'000;
+
 template <class Number>
-void ReadNumber(const DataNode& node, Number& value) {
+void ReadNumber(const DataNode& node, Number& field) {
+    Number value = 0;
     const std::string& text = node.Text();
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (stop != end || error != std::errc() || !std::isfinite(static_cast<double>(value))) {
         node.Fail(fmt::format("'{}' is not a {}number", text, std::is_integral_v<Number> ? "whole " : ""));
     }
+    if (sizeof(Number) <= sizeof(int) && std::abs(static_cast<double>(value)) > kLargestNumber) {
+        node.Fail(fmt::format("'{0}' is not between -{1} and {1}", text, kLargestNumber));
+    }
+    field = value;
 }
 
 template <glm::length_t N, class Number>

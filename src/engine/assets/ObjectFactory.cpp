@@ -20,6 +20,14 @@ void ReportingMistakes(const Call& call) {
     }
 }
 
+SceneObject& NewObjectNamed(const DataNode& key, SceneObject* parent) {
+    try {
+        return World::Current().NewObject(std::string(WithoutSuffix(key.Text())), parent);
+    } catch (const std::length_error& error) {
+        key.Fail(error.what());
+    }
+}
+
 int ReadLayer(const DataNode& node) {
     const std::optional<int> layer = Layers::Find(node.Text());
     if (!layer) node.Fail("unknown layer '" + node.Text() + "'");
@@ -79,7 +87,7 @@ void ObjectFactory::FillEntry(SceneObject& object, const DataNode::Entry& entry)
 }
 
 SceneObject& ObjectFactory::BuildChild(SceneObject* parent, const DataNode::Entry& entry) {
-    SceneObject& object = World::Current().NewObject(std::string(WithoutSuffix(entry.key.Text())), parent);
+    SceneObject& object = NewObjectNamed(entry.key, parent);
     object.m_held = parent == nullptr;
     Fill(object, entry.value);
     return object;

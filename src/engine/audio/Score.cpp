@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSoftHit = 0.45f;
 constexpr int kDeepestNesting = 8;
+/// Repeats of repeats multiply.
+constexpr int kMostWords = 20'000;
 
 /// A signed number of at most two digits, and nothing else.
 std::optional<int> ParseNumber(std::string_view text) {
@@ -38,6 +40,7 @@ public:
         if (depth > kDeepestNesting) text.Fail("a pattern contains itself");
         std::istringstream words(text.Text());
         for (std::string word; words >> word;) {
+            if (++m_words > kMostWords) text.Fail("the notes are repeated too often");
             if (word == "|" || ReadStep(word, transpose) || ReadPattern(word, transpose, depth)) continue;
             text.Fail("'" + word + "' is neither a note nor a pattern");
         }
@@ -77,6 +80,7 @@ private:
     }
 
     const Score::Patterns& m_patterns;
+    int m_words = 0;
 };
 
 }  // namespace

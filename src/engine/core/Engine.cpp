@@ -23,6 +23,7 @@ struct Run {
     /// Game time that no physics step has covered yet.
     double physicsBacklog = 0;
     bool paused = false;
+    bool writeHasFailed = false;
 };
 
 std::optional<Run> s_run;
@@ -89,6 +90,11 @@ void detail::KeepService(System* system, std::function<void()> release) {
 }
 
 const std::filesystem::path& DataFolder() { return CurrentRun().dataFolder; }
+
+void WarnOfFailedWrite(const std::exception& error) {
+    if (std::exchange(CurrentRun().writeHasFailed, true)) return;
+    Log::Warning("The data folder can't be written, so progress is not kept until it can: {}", error.what());
+}
 
 Engine::Engine(EngineOptions options) {
     if (s_run) throw std::logic_error("an engine is already running");

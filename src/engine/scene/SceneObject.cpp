@@ -7,6 +7,13 @@
 #include "engine/scene/World.h"
 
 namespace smudgery {
+namespace {
+
+/// Many times the largest scene: data that multiplies objects is stopped here, before it takes all memory.
+constexpr int kMostObjects = 50'000;
+int s_objectCount = 0;
+
+}  // namespace
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = World::Current().NewObject(std::move(name), parent.Get());
@@ -14,8 +21,12 @@ SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     return object;
 }
 
-SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
-SceneObject::~SceneObject() = default;
+SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {
+    if (s_objectCount == kMostObjects) throw std::length_error("there are too many objects to make '" + m_name + "'");
+    ++s_objectCount;
+}
+
+SceneObject::~SceneObject() { --s_objectCount; }
 
 SceneObject& SceneObject::Instantiate(Ref<SceneObject> parent) const {
     SceneObject& copy = ObjectFactory::Copy(*this, parent);

@@ -13,10 +13,15 @@ namespace {
 
 /// An object's last calls may create objects, whose last calls may create more.
 constexpr int kTeardownRounds = 8;
+/// Deeper than this, a template must be making copies of itself.
+constexpr int kDeepestObject = 100;
+
+int DepthOf(const SceneObject* object) { return object ? 1 + DepthOf(object->Parent().Get()) : 0; }
 
 }  // namespace
 
 SceneObject& World::NewObject(std::string name, SceneObject* parent) {
+    if (DepthOf(parent) >= kDeepestObject) throw std::length_error("'" + name + "' is nested too deeply");
     auto object = std::make_unique<SceneObject>(std::move(name));
     object->m_parent = parent;
     return *object->Siblings().emplace_back(std::move(object));

@@ -42,6 +42,7 @@ void GameModeSelection::Describe(Schema<GameModeSelection>& schema) {
 }
 
 void GameModeSelection::OnFirstFrame() {
+    if (!m_liveOpsConfig) m_liveOpsConfig = &LiveOpsConfig::Load();
     m_dragDetect->onBeginDragEvent.Connect(*this, [this] { OnBeginDrag(); });
     SetUpLiveOpsPills();
     m_nextLiveOpsMode->SetLocked(true);

@@ -1,6 +1,7 @@
 #include "profile/colors/ColorScheme.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "foundation/text/StringUtils.h"
 #include "profile/colors/Colorize.h"
 
@@ -58,6 +59,17 @@ void ColorScheme::Tint(const SceneObject& object) const {
 
 void ColorPair::Describe(Schema<ColorPair>& schema) {
     schema.Field("m_playerColor", &ColorPair::m_playerColor).Field("m_enemyColor", &ColorPair::m_enemyColor);
+}
+
+/// A blank scheme stands in for a missing or broken one, so that a pair never holds a null.
+static void Read(const DataNode& node, ColorPair& pair, const ReadContext& context) {
+    static const ColorScheme kBlank;
+    TypeOf<ColorPair>().Read(&pair, node, context);
+    for (const ColorScheme** scheme : {&pair.m_playerColor, &pair.m_enemyColor}) {
+        if (*scheme) continue;
+        Log::Error("{}: one of the pair's colour schemes is missing or broken", node.Where());
+        *scheme = &kBlank;
+    }
 }
 
 void ColorPairsData::Describe(Schema<ColorPairsData>& schema) {

@@ -127,6 +127,7 @@ TEST_F(AssetsTest, AMistakeNamesItsFileLineAndWord) {
         {"Buoy: {hight: 1}", "'hight'"},
         {"Buoy: {height: tall}", "'tall'"},
         {"Buoy: {height: nan}", "'nan'"},
+        {"Buoy: {height: -1e30}", "'-1e30' is not between"},
         {"Buoy: {height: 1, height: 2}", "'height'"},
         {"Buoy: {other: Nobody}", "'Nobody'"},
         {"Buoy: {other: '@Nothing'}", "'Nothing'"},
@@ -143,6 +144,31 @@ TEST_F(AssetsTest, AMistakeNamesItsFileLineAndWord) {
     for (const auto& [body, word] : mistakes) {
         OpenScene(std::string("objects:\n  A:\n    ") + body);
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".yaml:3: "), HasSubstr(word)))) << body;
+    }
+}
+
+TEST_F(AssetsTest, ARefusedNumberLeavesTheDefault) {
+    for (const std::string number : {"nan", "inf", "1e30", "3x"}) {
+        OpenScene("objects: {A: {Buoy: {height: " + number + "}}}");
+        EXPECT_EQ(ComponentOn<Buoy>("A").height, 0) << number;
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    }
+}
+
+TEST_F(AssetsTest, TemplatesThatMultiplyOrNestWithoutBoundAreCutShort) {
+    constexpr int kLevels = 120;
+    for (int level = 0; level < kLevels; ++level) {
+        WriteAsset(fmt::format("templates/Deep{}.yaml", level),
+                   fmt::format("children: {{A: {{base: Deep{}}}}}", level + 1));
+        WriteAsset(fmt::format("templates/Wide{}.yaml", level),
+                   fmt::format("children: {{A: {{base: Wide{0}}}, B: {{base: Wide{0}}}}}", level + 1));
+    }
+    WriteAsset(fmt::format("templates/Deep{}.yaml", kLevels), "{}");
+    WriteAsset("templates/Wide40.yaml", "{}");
+
+    for (const auto& [base, words] : {std::pair("Deep0", "nested too deeply"), {"Wide0", "too many objects"}}) {
+        OpenScene(fmt::format("objects: {{A: {{base: {}}}}}", base));
+        EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr(".yaml:1: "), HasSubstr(words))));
     }
 }
 

@@ -59,14 +59,16 @@ tracks: [{instrument: tone, perBeat: 1, gate: 1, notes: . low | low+12*2 Eb5}])"
 }
 
 TEST_F(SynthesizerTest, MistakesAreNamedWithTheirLine) {
-    const std::string head = "instruments: {tone: [{}]}\npatterns: {again: C4 again}\n";
+    const std::string head =
+        "instruments: {tone: [{}]}\npatterns: {again: C4 again, a: b*99, b: c*99, c: d*99, d: e*99, e: x}\n";
     const std::pair<std::string, std::string> cases[] = {
         {"tracks: [{instrument: tone, notes: C4 H4}]", "tune.yaml:3: 'H4'"},
         {"tracks: [{instrument: tuba, notes: C4}]", "tune.yaml:3: unknown instrument 'tuba'"},
         {"tracks: [{instrument: tone, notes: again}]", "tune.yaml:2: a pattern contains itself"},
+        {"tracks: [{instrument: tone, notes: a*99}]", "tune.yaml:2: the notes are repeated too often"},
         {"loop: true\ntracks:\n- {instrument: tone, notes: C4 .}\n- {instrument: tone, notes: C4}", "tune.yaml:6"},
         {"layers: [{start: -1}]", "negative"},
-        {"layers: [{length: 1e9}]", "five minutes"},
+        {"layers: [{length: 1e5}]", "five minutes"},
         {"", "needs 'layers' or 'tracks'"},
     };
     for (const auto& mistake : cases) {

@@ -67,8 +67,14 @@ TEST_F(MeshBuilderTest, ChangingOneRenderersMeshLeavesTheModelAlone) {
 TEST_F(MeshBuilderTest, MistakesNameTheFileAndTheWord) {
     WriteAsset("models/Loop.yaml", "parts: [{model: Loop}]");
     const std::pair<const char*, const char*> cases[] = {
-        {"model: Nowhere", "Nowhere"},       {"model: Loop", "holds itself"},       {"model: {shape: Blob}", "Blob"},
-        {"model: {shape: Lathe}", "points"}, {"material: {_Colour: 1}", "_Colour"}, {"material: Velvet", "Velvet"},
+        {"model: Nowhere", "Nowhere"},
+        {"model: Loop", "holds itself"},
+        {"model: {shape: Blob}", "Blob"},
+        {"model: {shape: Lathe}", "points"},
+        {"material: {_Colour: 1}", "_Colour"},
+        {"material: Velvet", "Velvet"},
+        {"model: {repeat: 1000, around: 1000}", "copies"},
+        {"model: {repeat: 999, parts: [{repeat: 999, parts: [{shape: Box, repeat: 999}]}]}", "vertices"},
     };
     for (const auto& [fields, word] : cases) {
         OpenScene(std::string("objects: {A: {MeshRenderer: {") + fields + "}}}");

@@ -11,6 +11,8 @@ constexpr const char* kModelFolder = "models";
 /// Deeper than this, a model must be holding itself.
 constexpr int kDeepestNesting = 24;
 constexpr int kMostCopies = 1000;
+/// Copies of copies multiply.
+constexpr size_t kMostVertices = 500'000;
 
 struct Models {
     std::unordered_map<std::string, MeshPtr> byPath;
@@ -41,8 +43,8 @@ void Paint(MeshData& surface, const Shape& shape, const Inherited& outer) {
 
 /// The pose of each copy.
 std::vector<Mat4> Placements(const Shape& shape) {
-    if (std::min(shape.repeat, shape.around) < 1 || std::max(shape.repeat, shape.around) > kMostCopies) {
-        throw AssetError(fmt::format("'repeat' and 'around' must lie between 1 and {}", kMostCopies));
+    if (std::min(shape.repeat, shape.around) < 1 || shape.repeat > kMostCopies / shape.around) {
+        throw AssetError(fmt::format("'repeat' and 'around' must make between 1 and {} copies", kMostCopies));
     }
     std::vector<Mat4> placements;
     for (int turn = 0; turn < shape.around; ++turn) {
@@ -71,7 +73,11 @@ void AddShape(MeshData& mesh, const Shape& shape, const Mat4& matrix, const Inhe
                           shape.tint ? shape.tint : outer.tint, outer.depth + 1};
     for (const Shape& part : shape.parts) AddShape(one, part, Mat4(1), inner);
     if (!shape.model.empty()) AddShape(one, ReadModel(shape.model), Mat4(1), inner);
-    for (const Mat4& placement : Placements(shape)) mesh.Append(one, matrix * placement);
+    const std::vector<Mat4> placements = Placements(shape);
+    if (mesh.positions.size() + placements.size() * one.positions.size() > kMostVertices) {
+        throw AssetError(fmt::format("the model has more than {} vertices", kMostVertices));
+    }
+    for (const Mat4& placement : placements) mesh.Append(one, matrix * placement);
 }
 
 }  // namespace
