@@ -1,5 +1,6 @@
 #include <set>
 
+#include "arena/GrassBrushes.h"
 #include "bots/GoapAgent.h"
 #include "bots/actions/GoapCutTree.h"
 #include "bots/actions/GoapFillTree.h"
@@ -110,6 +111,30 @@ TEST_F(BotTest, ANewMatchForgetsWhenAPathWasLastRenewed) {
     GoapAction::s_researchToken = 50;
     StartMatch("TheFort_PaintMode");
     EXPECT_EQ(GoapAction::s_researchToken, 0);
+}
+
+TEST_F(BotTest, DoesNotPlanForATileThatItsBrushAlreadyCovers) {
+    StartMatch("TheFort_PaintMode");
+    const std::vector<Vec2i>& area = Grid().m_treeAreas[0].m_list;
+    GoapAgent& bot = Spawn("GoapPaint: {m_targetType: TREE_TILE}", Grid().ArrayPosToWorld(area.front()));
+    RunSeconds(0.5f);
+    GoapWorld world;
+    world.m_agentPosition = Body(bot).GetPosition();
+    world.SetValue(GoapConstants::INFECTED, false);
+    world.SetValue(GoapConstants::TREE_TO_FILL, true);
+    ASSERT_TRUE(bot.Get<GoapPaint>()->CheckPreconditions(world, true));
+
+    // The bot's tiles are wiped under its standing brush, and the player takes the others.
+    const std::vector<Vec2i>& covered = Body(bot).grassPainter()->lastAffectedTiles();
+    for (const Vec2i& tile : area) {
+        if (std::ranges::count(covered, tile) > 0) {
+            Grid().RemovePatch(tile, 0, true);
+        } else {
+            Grid().PlantPatch(tile, 0, 0);
+        }
+    }
+    ASSERT_EQ(Grid().GetTeamIdOnPatch(area.front()), kNoTeam);
+    EXPECT_FALSE(bot.Get<GoapPaint>()->CheckPreconditions(world, true));
 }
 
 TEST_F(BotTest, GrowsATotem) {

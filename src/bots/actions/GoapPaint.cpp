@@ -30,26 +30,25 @@ TeamCompare GoapPaint::WantedOwner() const {
 }
 
 bool GoapPaint::IsPossibleFrom(const Vec3& center) {
+    if (!StaysInTreeArea() && !GrassManager::instance->CheckClosestTileToPaint(Team(), WantedOwner())) return false;
+    // Ignored tiles don't count. Without a target it would cost no walk, win every search and fail at once each time.
     Vec2i tile;
-    return StaysInTreeArea() ? SearchTreeTile(center, {}, tile)
-                             : GrassManager::instance->CheckClosestTileToPaint(Team(), WantedOwner());
+    return SearchTile(center, tile);
 }
 
 void GoapPaint::SearchTarget(const Vec3& center) {
-    GrassManager& grid = *GrassManager::instance;
     m_target = nullptr;
-    const bool found = StaysInTreeArea()
-                           ? SearchTreeTile(center, TilesToIgnore(), m_targetTile)
-                           : grid.SearchClosestTileToPaint(grid.WorldToArrayPos(center), Team(), WantedOwner(),
-                                                           m_targetTile, TilesToIgnore(), false);
-    if (found) TargetTile(m_targetTile, "Goap Paint Target");
+    if (SearchTile(center, m_targetTile)) TargetTile(m_targetTile, "Goap Paint Target");
 }
 
-bool GoapPaint::SearchTreeTile(const Vec3& center, const std::vector<Vec2i>& ignored, Vec2i& tile) {
-    const GrassManager& grid = *GrassManager::instance;
+bool GoapPaint::SearchTile(const Vec3& center, Vec2i& tile) {
+    GrassManager& grid = *GrassManager::instance;
+    const Vec2i from = grid.WorldToArrayPos(center);
+    if (!StaysInTreeArea())
+        return grid.SearchClosestTileToPaint(from, Team(), WantedOwner(), tile, TilesToIgnore(), false);
     m_treeIndex = grid.SearchClosestTree(center, kNoTeam, TeamCompareFunctions::NoTeam);
-    return m_treeIndex >= 0 && grid.SearchClosesTreeTileToPaint(m_treeIndex, grid.WorldToArrayPos(center), Team(),
-                                                                WantedOwner(), tile, ignored, true);
+    return m_treeIndex >= 0 &&
+           grid.SearchClosesTreeTileToPaint(m_treeIndex, from, Team(), WantedOwner(), tile, TilesToIgnore(), true);
 }
 
 void GoapPaint::UpdateAction() {

@@ -24,7 +24,7 @@ private:
 
     bool StaysInTreeArea() const;
     TeamCompare WantedOwner() const;
-    bool SearchTreeTile(const Vec3& center, const std::vector<Vec2i>& ignored, Vec2i& tile);
+    bool SearchTile(const Vec3& center, Vec2i& tile);
 };
 
 }  // namespace smudgery
