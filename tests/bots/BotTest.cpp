@@ -137,8 +137,18 @@ TEST_F(BotTest, DoesNotPlanForATileThatItsBrushAlreadyCovers) {
     EXPECT_FALSE(bot.Get<GoapPaint>()->CheckPreconditions(world, true));
 }
 
+TEST_F(BotTest, PathsLeadRoundTheSpotWhereATotemWillGrow) {
+    StartMatch("TicTacToe");
+    const Vec3 totem = Grid().m_treeAreas[4].m_tree->Object().Position();
+    NavPath path;
+    ASSERT_TRUE(NavMesh::FindPath(totem - kRight * 3.0f, totem + kRight * 3.0f, path));
+    EXPECT_TRUE(
+        std::ranges::any_of(path.corners, [&](const Vec3& corner) { return std::abs(corner.z - totem.z) > 1; }));
+}
+
 TEST_F(BotTest, GrowsATotem) {
-    StartMatch("TheFort_PaintMode");
+    // An area that creeping paint completes waits for the next brush stroke, and here nobody else paints.
+    StartMatch("TheFort_PaintMode", "Level/GrassManager: {m_birthCount: 9}");
     Spawn("GoalFillTreeArea: {}, GoapFillTree: {}");
     EXPECT_TRUE(RunUntil([] { return Grid().GetCompletedAreasByTeam(1) == 1; }));
 }
