@@ -1,9 +1,11 @@
 // The authored figures and effects, against what the game's code and the frame's budget ask of them.
 
+#include "characters/projectiles/ArchMesh.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "foundation/Pool.h"
 #include "foundation/TimedDisablers.h"
 #include "support/EngineTest.h"
@@ -43,6 +45,16 @@ TEST_F(ArtTest, AFigureFollowsItsParametersFromClipToClip) {
         animator.SetFloat(parameter, value);
         RunSeconds(1);
         EXPECT_EQ(animator.StateName(), clip) << parameter << " = " << value;
+    }
+}
+
+TEST_F(ArtTest, AnAbsurdDefinitionGivesAMeshOfModestSize) {
+    for (const std::string component : {"Plant", "ArchMesh"}) {
+        OpenScene("objects: {A: {MeshRenderer: {}, " + component + ": {m_defintion: 999999}}}");
+        RunFrames();
+        if (const Ref<ArchMesh> arch = ObjectNamed("A").Get<ArchMesh>()) arch->RegenerateIfDirty();
+        EXPECT_THAT(ComponentOn<MeshRenderer>("A").OwnMesh().Data().positions.size(),
+                    testing::AllOf(testing::Gt(0u), testing::Lt(1000u)));
     }
 }
 

@@ -11,6 +11,7 @@ const Registration<Plant, PlantSeeder> registration;
 
 /// The share of the length from which the blade narrows.
 constexpr float kTipStart = 0.8f;
+constexpr int kMostRings = 256;
 
 constexpr int kPlantsInAdvance = 10;
 /// How far a plant may land from the seeder, in plant distances.
@@ -55,6 +56,7 @@ void Plant::ResetTimer() {
 void Plant::Regenerate() {
     MeshData& mesh = m_meshFilter->OwnMesh().Edit();
     mesh.Clear();
+    m_defintion = std::min(m_defintion, kMostRings);
     if (m_defintion <= 0) return;
     mesh.positions.resize(2 * static_cast<size_t>(m_defintion + 1));
     for (int v = 0; v < 2 * m_defintion; v += 2) {

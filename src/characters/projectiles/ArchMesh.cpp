@@ -7,6 +7,8 @@ namespace smudgery {
 
 static const Registration<ArchMesh> registration;
 
+constexpr int kMostSlices = 256;
+
 void ArchMesh::Describe(Schema<ArchMesh>& schema) {
     schema.Field("m_angle", &ArchMesh::m_angle)
         .Field("m_radius", &ArchMesh::m_radius)
@@ -24,6 +26,7 @@ void ArchMesh::RegenerateIfDirty() {
 void ArchMesh::Regenerate() {
     MeshData& mesh = Get<MeshRenderer>()->OwnMesh().Edit();
     mesh.Clear();
+    m_defintion = std::min(m_defintion, kMostSlices);
     const auto addVertex = [&](const Vec3& direction) {
         mesh.triangles.push_back(static_cast<int>(mesh.positions.size()));
         mesh.positions.push_back(direction * m_radius);

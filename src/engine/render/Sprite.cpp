@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <charconv>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -35,8 +37,25 @@ TexturePtr ToTexture(const SDL_Surface& surface, bool repeat) {
     return std::make_shared<Texture>(Vec2i(surface.w, surface.h), TextureOptions{.repeat = repeat}, std::move(pixels));
 }
 
+/// The library tells a picture's size only by drawing it that large, so the numbers in its first tag are tried first.
+bool IsOversized(const std::string& svg) {
+    const size_t tag = svg.find("<svg");
+    const size_t tagEnd = std::min(svg.find('>', tag), svg.size());
+    for (size_t at = tag; (at = svg.find_first_of(".0123456789", at)) < tagEnd;) {
+        float number = 0;
+        const char* end = std::from_chars(&svg[at], &svg[tagEnd], number).ptr;
+        if (number > kLargestSide) return true;
+        at = std::max(at + 1, static_cast<size_t>(end - svg.data()));
+    }
+    return false;
+}
+
 struct Icon {
     explicit Icon(const std::string& name) : svg(Assets::ReadText(FileOf(name)).value_or("")) {
+        if (IsOversized(svg)) {
+            Log::Error("the picture '{}' is more than {} wide or high", FileOf(name), kLargestSide);
+            return;
+        }
         const Surface surface = Rasterize(svg, Vec2i(0));
         if (surface) size = Vec2(surface->w, surface->h);
         if (size.x < 1 || size.y < 1) {

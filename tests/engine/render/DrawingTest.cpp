@@ -125,6 +125,15 @@ TEST_F(DrawingTest, ARebuiltMeshLosesItsEmptyClearAndBrokenTriangles) {
     EXPECT_EQ(Drawing::LastStats().triangles, 0);
 }
 
+TEST_F(DrawingTest, ABrokenOrHugePictureIsReportedAndHasNoSize) {
+    WriteAsset("icons/torn.svg", "<svg wid");
+    WriteAsset("icons/huge.svg", R"(<svg width="20000" height="0.2e5"></svg>)");
+    for (const std::string name : {"torn", "huge"}) {
+        EXPECT_EQ(Sprite(name).Size(), Vec2(0));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".svg")));
+    }
+}
+
 TEST_F(DrawingTest, SpritesStandUprightAndShowThroughTheirMask) {
     WriteAsset("icons/flag.svg", R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/>
         <rect width="400" height="200" fill="#f00"/></svg>)");
