@@ -248,6 +248,8 @@ set: {Level/Level: {drawing: ")" +
 
     open("..\\nP?");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'?' in row 2")));
+    open("P" + std::string(300, '.'));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("256 tiles")));
 }
 
 }  // namespace

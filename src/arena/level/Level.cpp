@@ -18,6 +18,7 @@ const Registration<Level, TileMarks> registration;
 constexpr float kFloorThickness = 1.5f;
 /// Higher than any explosion throws a character.
 constexpr float kFenceHeight = 30;
+constexpr int kLongestSide = 256;
 
 }  // namespace
 
@@ -62,6 +63,9 @@ void Level::OnCreate() {
 
 void Level::ReadDrawing() {
     m_map = TileMap(drawing.Text());
+    if (std::max(m_map.Size().x, m_map.Size().y) > kLongestSide) {
+        drawing.Fail(fmt::format("the drawing is more than {} tiles wide or high", kLongestSide));
+    }
     for (const auto& [symbols, kind] : legend) {
         for (const char symbol : symbols + kind.marks) m_kinds[symbol] = &kind;
     }
