@@ -8,11 +8,6 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Mesa's driver keeps a few allocations in its globals, which would count as leaks once it was unloaded.
-extern "C" int dlclose(void*) { return 0; }
-#endif
-
 namespace smudgery {
 namespace {
 
