@@ -51,6 +51,13 @@ protected:
         Match().m_gameTimer = secondsLeft;
         RunFrames();
     }
+    static std::vector<Color> FeedColors() {
+        std::vector<Color> colors;
+        for (const Ref<Text>& label : Piece("Feed").GetAllInChildren<Text>(Search::Active))
+            colors.push_back(label->color());
+        return colors;
+    }
+    static bool IsGreen(const Color& color) { return color.g > color.r; }
     void Tap(const SceneObject& object) {
         for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
             Service<InputSystem>().Post({kind, 0, object.Get<RectTransform>()->ScreenRect().Center()});
@@ -108,6 +115,7 @@ TEST_F(HudTest, ATappedBoostJoinsTheListAndItsLossIsToldInTheFeed) {
         EXPECT_THAT(TextsOf(Piece("Choices").Child(choice)), ElementsAre(boost->GetName()));
         Tap(Piece("Choices").Child(choice));
         EXPECT_THAT(BoostManager::instance->BatchOf(0).Applied(), ElementsAre(boost));
+        EXPECT_THAT(TextsOf("Feed"), ElementsAre("You obtained a " + boost->GetName() + " boost"));
         EXPECT_FALSE(Piece("BoostOffer").IsActive());
         const auto listed = Piece("BoostList").GetAllInChildren<BoostUI>(Search::Active);
         ASSERT_THAT(listed, SizeIs(1));
@@ -116,11 +124,25 @@ TEST_F(HudTest, ATappedBoostJoinsTheListAndItsLossIsToldInTheFeed) {
         Grid().CleanTree(choice, true);
         RunSeconds(1.5f);
         EXPECT_FALSE(listed[0]->Object().IsActive());
-        ASSERT_THAT(TextsOf("Feed"), ElementsAre("You lost a " + boost->GetName() + " boost"));
+        ASSERT_THAT(TextsOf("Feed"), ElementsAre("You obtained a " + boost->GetName() + " boost",
+                                                 "You lost a " + boost->GetName() + " boost"));
         EXPECT_EQ(Piece("Feed").Child(0).LocalScale(), Vec3(1));
+        EXPECT_TRUE(IsGreen(FeedColors().back()));
         RunSeconds(3);
         EXPECT_THAT(TextsOf("Feed"), IsEmpty());
     }
+}
+
+TEST_F(HudTest, TheRivalsBoostsAreToldAsTheirsInRed) {
+    StartMatch("TheFort_PaintMode");
+    Conquer(0, 1, TREE_SKILL_TYPE::DEFENSE);
+    RunSeconds(1.5f);
+    const std::string name = BoostManager::instance->BatchOf(1).Applied().at(0)->GetName();
+    Grid().CleanTree(0, true);
+    RunSeconds(1.5f);
+    EXPECT_THAT(TextsOf("Feed"),
+                ElementsAre("The rivals obtained a " + name + " boost", "The rivals lost a " + name + " boost"));
+    for (const Color& color : FeedColors()) EXPECT_FALSE(IsGreen(color));
 }
 
 TEST_F(HudTest, OnlyTheControlsTakeTouches) {
@@ -210,6 +232,16 @@ TEST_F(RoyaleHudTest, TheBoardRanksTheSurvivorsByTheirShare) {
     const Rect second = own->Get<RectTransform>()->ScreenRect();
     EXPECT_GT(first.Min().y, second.Max().y);
     EXPECT_GT(first.width, second.width);
+}
+
+TEST_F(RoyaleHudTest, ARivalsBoostIsToldUnderItsName) {
+    StartMatch("TheFort_BattleRoyale");
+    const Player& rival = *Alive().back();
+    Conquer(0, rival.TeamId(), TREE_SKILL_TYPE::DEFENSE);
+    RunSeconds(1.5f);
+    const std::string name = BoostManager::instance->BatchOf(rival.TeamId()).Applied().at(0)->GetName();
+    EXPECT_THAT(TextsOf("Feed"), ElementsAre(PlayerIngameUI::NameOf(rival) + " obtained a " + name + " boost"));
+    EXPECT_FALSE(IsGreen(FeedColors().at(0)));
 }
 
 TEST_F(RoyaleHudTest, TheLastIsWarnedThenAnnouncedDownToTheDuel) {

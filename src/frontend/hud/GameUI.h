@@ -81,7 +81,9 @@ private:
     void AnnounceConquest(const TreeEvent& event);
     std::string ConquerorName(int teamId) const;
     void AnnounceCut(const TreeEvent& event);
-    void AnnounceBoost(const std::string& opening, const BoostEvent& event);
+    /// Every team's boosts are told, so each message says whose boost it is.
+    void AnnounceBoost(bool obtained, const BoostEvent& event);
+    std::string BoostHolderName(int teamId) const;
     void AnnounceElimination(const Player& player);
     void AnnounceResult();
     void ShowResultBanner(const std::string& text);

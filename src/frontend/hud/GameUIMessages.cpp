@@ -50,7 +50,7 @@ void GameUI::OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEven
     if (const auto* tree = info.As<TreeEvent>()) {
         eventType == TREE_CONQUERED ? AnnounceConquest(*tree) : AnnounceCut(*tree);
     } else if (const auto* boost = info.As<BoostEvent>()) {
-        AnnounceBoost(eventType == BOOST_OBTAINED ? "You obtained a " : "You lost a ", *boost);
+        AnnounceBoost(eventType == BOOST_OBTAINED, *boost);
     } else if (const auto* elimination = info.As<PlayerEliminatedEvent>()) {
         AnnounceElimination(*elimination->m_player);
     } else if (eventType == GAME_OVER) {
@@ -84,8 +84,19 @@ void GameUI::AnnounceCut(const TreeEvent& event) {
     PlayAtUser("tree_lose");
 }
 
-void GameUI::AnnounceBoost(const std::string& opening, const BoostEvent& event) {
-    ShowMessage(opening + event.m_boostName + " boost", event.m_teamId == m_teamId ? kOwnNewsColor : kRivalNewsColor);
+void GameUI::AnnounceBoost(bool obtained, const BoostEvent& event) {
+    const bool own = event.m_teamId == m_teamId;
+    const std::string verb = obtained ? " obtained a " : " lost a ";
+    ShowMessage(BoostHolderName(event.m_teamId) + verb + event.m_boostName + " boost",
+                own ? kOwnNewsColor : kRivalNewsColor);
+}
+
+std::string GameUI::BoostHolderName(int teamId) const {
+    if (teamId == m_teamId) return "You";
+    if (m_gameManager->m_gamemode != GameMode::BATTLE_ROYALE) return "The rivals";
+    const Ref<Player> rival = m_gameManager->GetEnemyByTeamId(teamId);
+    const std::string name = rival ? PlayerIngameUI::NameOf(*rival) : "";
+    return name.empty() ? "A rival" : name;
 }
 
 void GameUI::AnnounceElimination(const Player& player) {

@@ -32,7 +32,7 @@ void BoostTeamBatch::ApplyBoost(BoostPtr boost) {
     }
     m_boostsApplied.push_back(boost);
     ShowApplied();
-    if (m_mode == BOOST_MODE::AUTO) Announce(BroadcastEventType::BOOST_OBTAINED, *boost);
+    Announce(BroadcastEventType::BOOST_OBTAINED, *boost);
     RemoveBoostOption();
 }
 
