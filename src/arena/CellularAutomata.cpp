@@ -26,7 +26,9 @@ void CellularAutomataJob::Execute(int index) const {
 
     if (team == kNoTeam) {
         if (count.nTeam0 == count.nTeam1 || std::max(count.nTeam0, count.nTeam1) < m_birthCount) return;
-        nextTeam = count.nTeam0 > count.nTeam1 ? 0 : 1;
+        const int born = count.nTeam0 > count.nTeam1 ? 0 : 1;
+        if (m_teamsOut[born]) return;
+        nextTeam = born;
         nextGrowth = delta;
         return;
     }
@@ -40,7 +42,7 @@ void CellularAutomataJob::Execute(int index) const {
 
     nextGrowth = std::max(m_grassGrowth[index] - delta, 0.0f);
     if (nextGrowth > 0) return;
-    if (surrounded) {
+    if (surrounded && !m_teamsOut[1 - team]) {
         nextTeam = 1 - team;
     } else if (m_freesWitheredTiles) {
         nextTeam = kNoTeam;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +35,8 @@ struct CellularAutomataJob {
     std::span<float> workingGrassGrowth;
     /// Whether lone paint loses its team once it has withered away.
     bool m_freesWitheredTiles = false;
+    /// Teams 0 and 1 when they are out of the match: no tile is born into or flips to them.
+    std::array<bool, 2> m_teamsOut{};
 };
 
 /// Eases what the ground shows toward what the grid holds. A tile that changes team first fades its old colour out.

@@ -68,7 +68,8 @@ public:
 
     // Painting (GrassManagerPaint.cpp). A `size` of 1 is one tile, 2 is three across, and so on.
 
-    /// Makes the tile fully grown, and the team's unless it is protected. True when its team changed.
+    /// Makes the tile fully grown, and the team's unless it is protected. True when its team changed. A team that is
+    /// out of the match paints nothing, whatever brush, projectile or infection would paint for it.
     bool PlantPatch(Vec2i tile, int teamId, int playerId);
     void PlantPatch(Vec2i tile, int teamId, int size, int playerId);
     void PlantPatch(const Vec3& position, int teamId, int size, int playerId);
@@ -169,6 +170,8 @@ public:
     void EaseDisplay(float seconds);
 
     void OnBroadcastSignal(BroadcastEventType eventType, const BroadcastEventInfo& info) override;
+    /// Whether the team has been eliminated: it keeps what it holds, unless that is wiped, but gains nothing more.
+    bool IsTeamOut(int teamId) const { return std::ranges::find(m_teamsOut, teamId) != m_teamsOut.end(); }
 
     // The grid's shape and areas are fixed from its first frame on. A Level fills them in from its drawing.
     int m_mapSizeX = 60;
@@ -234,6 +237,8 @@ private:
     std::vector<uint8_t> m_paintableTiles;
     float m_cellularDeltaAcum = 0;
 
+    /// The eliminated teams, in the order they went out.
+    std::vector<int> m_teamsOut;
     /// The owner of each area.
     std::vector<int> m_completedAreas;
     std::map<TREE_SKILL_TYPE, int> m_treesBySkillType;

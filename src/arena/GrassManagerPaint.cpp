@@ -25,7 +25,7 @@ void ForSquare(Vec2i center, int reach, const Visit& visit) {
 }  // namespace
 
 bool GrassManager::PlantPatch(Vec2i tile, int teamId, int playerId) {
-    if (!IsGrassTile(tile.x, tile.y)) return false;
+    if (!IsGrassTile(tile.x, tile.y) || IsTeamOut(teamId)) return false;
     const int index = IndexOf(tile);
     const bool won = m_grassTeamId[index] != teamId && m_grassProtection[index] <= 0;
     if (won) m_grassTeamId[index] = teamId;

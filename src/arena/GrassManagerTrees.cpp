@@ -120,6 +120,12 @@ void GrassManager::EnableTreeShieldsInRange(bool enable, int teamId, const Vec3&
 }
 
 void GrassManager::OnBroadcastSignal(BroadcastEventType, const BroadcastEventInfo& info) {
+    if (const auto* elimination = info.As<PlayerEliminatedEvent>()) {
+        const int team = elimination->m_player->TeamId();
+        m_teamsOut.push_back(team);
+        m_cellJob.m_teamsOut[0] = IsTeamOut(0);
+        m_cellJob.m_teamsOut[1] = IsTeamOut(1);
+    }
     if (const std::optional<int> team = BattleRoyaleController::TeamToWipe(info)) WipeTeam(*team);
 }
 

@@ -5,6 +5,7 @@
 #include "characters/Player.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/ui/touch/TouchControls.h"
 #include "frontend/hud/GameUI.h"
 #include "match/GameManager.h"
 #include "match/modes/BattleRoyaleController.h"
@@ -37,6 +38,8 @@ void GameManager::ExitGame(bool timeUp) {
     m_timeUp = timeUp;
     m_state = State::GAME_OVER;
     m_gameTimer = 0;
+    // Here, and not by the human's input, which is gone with its character when it is eliminated.
+    TouchControls::SetOn(false);
 
     const Outcome outcome = Decide();
     m_gameResult = outcome.result;

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "arena/GrassBrushes.h"
 #include "characters/hazards/VirusSystem.h"
+#include "characters/input/APlayerInputController.h"
 #include "engine/audio/Audio.h"
 #include "match/EntityManager.h"
 #include "match/modes/BattleRoyaleController.h"
@@ -21,6 +23,31 @@ protected:
     void EndRound() {
         Match().m_gameTimer = 0;
         RunFrames();
+    }
+
+    static std::vector<int> TilesByTeam() {
+        std::vector<int> held(Match().m_scores.size());
+        for (const int team : Grid().grassTeamId()) {
+            if (team >= 0 && team < std::ssize(held)) ++held[team];
+        }
+        return held;
+    }
+
+    /// A human who stands still would go first; near each round's end it is given ground to lead with.
+    static void KeepTheHumanAhead() {
+        if (Match().m_gameTimer > 0.5f) return;
+        const std::vector<int> held = TilesByTeam();
+        int most = 0;
+        for (const Ref<Player>& player : Match().battleRoyaleController()->alivePlayers()) {
+            if (player != &Human()) most = std::max(most, held[player->TeamId()]);
+        }
+        // With room for what the bots paint over in the round's last frames.
+        int missing = most + 40 - held[0];
+        for (int index = 0; missing > 0 && index < std::ssize(Grid().grassTeamId()); ++index) {
+            const Vec2i tile = Grid().TileAt(index);
+            if (Grid().StateOf(tile) == TILE_STATE::GRASS && Grid().GetTeamIdOnPatch(tile) != 0)
+                missing -= Grid().PlantPatch(tile, 0, -1);
+        }
     }
 };
 
@@ -102,6 +129,75 @@ TEST_F(MatchRulesTest, TheEndOfTheTeamThatAnInfectedHumanPaintsForLeavesItsBrush
     Human().Object().SetPosition(bare);
     RunSeconds(0.2f);
     EXPECT_EQ(Grid().GetTeamIdOnPatch(bare), 0);
+}
+
+TEST_F(MatchRulesTest, AnInfectedCharacterPaintsForTheTeamThatInfectedIt) {
+    StartMatch("TheFort_BattleRoyale");
+    RunFrames();
+    VirusSystem& viruses = *VirusSystem::Instance;
+    const auto& bots = Match().m_enemies;
+    const auto paintsFor = [](const Player& player) { return player.grassPainter()->TeamId(); };
+
+    const auto infectWithCloud = [&](Player& victim, const Player& thrower) {
+        viruses.GenerateVirusArea(victim.GetPosition(), thrower.TeamId(), thrower.id(), 3, 2);
+        RunFrames(2);
+        ASSERT_TRUE(viruses.IsPlayerInfected(victim));
+    };
+    infectWithCloud(Human(), *bots[4]);
+    EXPECT_EQ(paintsFor(Human()), bots[4]->TeamId());
+    infectWithCloud(*bots[2], *bots[6]);
+    EXPECT_EQ(paintsFor(*bots[2]), bots[6]->TeamId()) << "not the human's team";
+
+    viruses.PassOnContact(*bots[2], *bots[8]);
+    EXPECT_FALSE(viruses.IsPlayerInfected(*bots[2]));
+    EXPECT_EQ(paintsFor(*bots[8]), bots[2]->TeamId());
+    EXPECT_EQ(bots[8]->grassPainter()->m_virusPlayer, bots[2]);
+}
+
+TEST_F(MatchRulesTest, NothingPaintsForAnEliminatedTeam) {
+    // Without the wipe, the team keeps its ground, and the automaton has some of it to grow from.
+    StartMatch("TheFort_BattleRoyale",
+               "Match/BattleRoyaleController: {m_cleanOnDeath: false},"
+               "Level/GrassManager: {m_automataGrowthSpeed: 1, m_cellularDeltaTrigger: 0.1}");
+    RunFrames();
+    Player& out = *Match().m_enemies.at(0);
+    ASSERT_EQ(out.TeamId(), 1);
+    DealTiles({50, 30, 40, 40, 40, 40, 40, 40, 40, 40, 40});
+    VirusSystem::Instance->GenerateVirusArea(Human().GetPosition(), 1, out.id(), 5, 2);
+    EndRound();
+    ASSERT_FALSE(Match().battleRoyaleController()->IsTeamAlive(1));
+    ASSERT_TRUE(VirusSystem::Instance->IsPlayerInfected(Human()));
+    const int held = TilesOf(1);
+
+    EXPECT_EQ(Grid().GrassExplosionCircle(Human().GetPosition(), 3, 1, out.id(), true, true), 0);
+    EXPECT_FALSE(Grid().PlantPatch(Grid().WorldToArrayPos(Human().GetPosition()), 1, out.id()));
+    RunSeconds(3);
+    EXPECT_LE(TilesOf(1), held) << "neither the infected human nor the automaton paints for it";
+}
+
+TEST_F(MatchRulesTest, AnEliminatedTeamNeverGainsGroundWhileTheOthersPlayOn) {
+    constexpr int kBots = 10;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        RestartGame(seed);
+        StartMatch("TheFort_BattleRoyale", "Match/BattleRoyaleController: {m_roundTimer: 4, m_lastRoundDuration: 4}");
+        for (const Ref<Player>& bot : Match().m_enemies) bot->inputController->SetEnabled(true);
+        const BattleRoyaleController& rules = *Match().battleRoyaleController();
+        std::map<int, int> lastHeld;
+        while (Match().IsPlaying()) {
+            KeepTheHumanAhead();
+            RunFrames();
+            const std::vector<int> held = TilesByTeam();
+            for (int team = 1; team <= kBots; ++team) {
+                if (rules.IsTeamAlive(team)) continue;
+                const auto [entry, first] = lastHeld.try_emplace(team, held[team]);
+                EXPECT_LE(held[team], entry->second) << "seed " << seed << ", team " << team << " at "
+                                                     << Match().m_gameTimer << " s before the round's end";
+                entry->second = held[team];
+            }
+        }
+        EXPECT_EQ(lastHeld.size(), static_cast<size_t>(kBots));
+        EXPECT_EQ(Match().gameResult(), GameResult::WIN);
+    }
 }
 
 TEST_F(MatchRulesTest, BattleRoyaleDropsTheLastEachRoundUntilTheHumanWins) {

@@ -51,7 +51,8 @@ void VirusArea::Infect(const Collider& other) const {
     const Ref<Player> character = Player::Of(other);
     if (!character || character->TeamId() == m_teamId || character->IsInvincible() || !character->CanBeInfected())
         return;
-    VirusSystem::Instance->RegisterPlayer(*character, m_virusEffectDuration, m_playerOrigin);
+    // The thrower may be gone by now; its team still gets the paint.
+    VirusSystem::Instance->RegisterPlayer(*character, m_virusEffectDuration, m_playerOrigin, m_teamId);
 }
 
 }  // namespace smudgery

@@ -42,14 +42,21 @@ float VirusSystem::GetRemainingDuration(const Player& player) const {
     return IsPlayerInfected(player) ? m_players[IndexOf(player)].duration : 0;
 }
 
-void VirusSystem::RegisterPlayer(Player& player, float duration, Ref<Player> source) {
+void VirusSystem::RegisterPlayer(Player& player, float duration, Ref<Player> source, int team) {
     if (IsPlayerInfected(player)) {
         float& remaining = m_players[IndexOf(player)].duration;
         remaining = std::max(remaining, duration);
-    } else {
-        m_players.push_back({player, duration});
-        ApplyEffect(player, source);
+        return;
     }
+    if (team == kNoTeam) team = TeamServed(player, source.Get());
+    m_players.push_back({player, duration, team});
+    ApplyEffect(player, source, team);
+}
+
+int VirusSystem::TeamServed(const Player& player, const Player* source) const {
+    if (!source) return player.OpposingTeam();
+    if (source->TeamId() != player.TeamId()) return source->TeamId();
+    return IsPlayerInfected(*source) ? m_players[IndexOf(*source)].team : player.OpposingTeam();
 }
 
 void VirusSystem::UnregisterPlayer(Player& player) {
@@ -58,12 +65,12 @@ void VirusSystem::UnregisterPlayer(Player& player) {
     m_players.erase(m_players.begin() + static_cast<std::ptrdiff_t>(IndexOf(player)));
 }
 
-void VirusSystem::ApplyEffect(Player& player, Ref<Player> source) const {
+void VirusSystem::ApplyEffect(Player& player, Ref<Player> source, int team) const {
     player.m_alwaysMoving = true;
     player.AddSpeedUp(m_speedUp);
-    player.StartVirusEffect(player.OpposingTeam());
+    player.StartVirusEffect(team);
     if (const Ref<GrassTilePainter> brush = player.grassPainter()) {
-        brush->SetTeamId(player.OpposingTeam());
+        brush->SetTeamId(team);
         brush->m_virusPlayer = source;
     }
 }
@@ -89,8 +96,9 @@ void VirusSystem::PassOnContact(Player& carrier, Player& other) {
         SwapDurations(carrier, other);
     } else {
         const float remaining = GetRemainingDuration(carrier);
+        const int team = TeamServed(other, &carrier);
         UnregisterPlayer(carrier);
-        RegisterPlayer(other, remaining, carrier);
+        RegisterPlayer(other, remaining, carrier, team);
     }
     AddInfection(carrier, other);
 }

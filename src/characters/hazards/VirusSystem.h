@@ -3,21 +3,24 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "match/TeamCompareFunctions.h"
 
 namespace smudgery {
 
 class Player;
 class Pool;
 
-/// The match's infected characters. They can't stop running, and what they paint counts for the other team.
+/// The match's infected characters. They can't stop running, and what they paint counts for the team that infected
+/// them.
 class VirusSystem : public Component {
 public:
     static inline Ref<VirusSystem> Instance;
 
     static void Describe(Schema<VirusSystem>& schema);
 
-    /// An infection is never shortened. `source` is credited with what the character paints.
-    void RegisterPlayer(Player& player, float duration, Ref<Player> source);
+    /// An infection is never shortened. What the character paints counts for `team`, and `source` is credited with it.
+    /// Without a team it counts for the source's team, or, with no source, for the other side of a two-team match.
+    void RegisterPlayer(Player& player, float duration, Ref<Player> source, int team = kNoTeam);
     void UnregisterPlayer(Player& player);
     bool IsPlayerInfected(const Player& player) const;
     float GetRemainingDuration(const Player& player) const;
@@ -35,6 +38,8 @@ private:
     struct Infected {
         Ref<Player> player;
         float duration = 0;
+        /// The team that its paint counts for.
+        int team = kNoTeam;
     };
     struct Pair {
         Ref<Player> player1;
@@ -46,8 +51,11 @@ private:
     void OnFrame() override;
     void OnLateFrame() override { m_infections.clear(); }
 
-    void ApplyEffect(Player& player, Ref<Player> source) const;
+    void ApplyEffect(Player& player, Ref<Player> source, int team) const;
     void RemoveEffect(Player& player) const;
+    /// The team that `player` paints for once `source` has infected it. A team-mate passes on the team that it
+    /// painted for itself, so an infection only ever works against the character that carries it.
+    int TeamServed(const Player& player, const Player* source) const;
     /// The size of the list for a healthy character.
     size_t IndexOf(const Player& player) const;
 
