@@ -18,6 +18,7 @@
 #include "match/modes/BattleRoyaleController.h"
 #include "match/modes/TicTacToeController.h"
 #include "profile/ABTestingData.h"
+#include "profile/ProfileManager.h"
 #include "profile/colors/ColorScheme.h"
 #include "profile/colors/ColorsManager.h"
 
@@ -119,6 +120,9 @@ void GameManager::StartGame() {
     m_frameCounter = 0;
     m_startGameTime = Time::Real();
     m_state = State::PLAYING;
+    // Saved now, so that a match that never ends still counts as started.
+    ProfileManager::Profile().IncreaseGamesStarted();
+    ProfileManager::Instance().SaveProfile();
     Bus::Broadcast(BroadcastEventType::GAME_STARTED);
     TouchControls::SetOn(true);
     GameUI::instance->StartGame();

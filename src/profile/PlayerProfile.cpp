@@ -54,8 +54,14 @@ void PlayerProfile::StartDoubleTrophy() {
     m_needsSaving = true;
 }
 
+void PlayerProfile::IncreaseGamesStarted() {
+    m_numGamesStarted = SaturatingAdd(m_numGamesStarted, 1);
+    m_needsSaving = true;
+}
+
 void PlayerProfile::IncreaseGamesPlayed() {
     m_gamesPlayed = SaturatingAdd(m_gamesPlayed, 1);
+    m_completedMatches = SaturatingAdd(m_completedMatches, 1);
     m_needsSaving = true;
 }
 

@@ -64,6 +64,8 @@ public:
     void AddTotalTrophies(int trophies);
     void StartDoubleTrophy();
 
+    void IncreaseGamesStarted();
+    /// A match played to its end: one more game played, and one more completed match.
     void IncreaseGamesPlayed();
     void IncreaseGamesWon(bool isTutorial, GameMode gameMode);
     void IncreaseGamesLost(bool isTutorial, GameMode gameMode);

@@ -81,9 +81,13 @@ TEST_F(MatchRulesTest, MoreTilesWinAndATieLoses) {
         EXPECT_EQ(Match().gameResult(), each.result);
         EXPECT_THAT(Reported("gameplay.end").back(), HasSubstr(fmt::format("\"score\":{},", each.score)));
     }
+    StartMatch("TheFort_PaintMode");
     RestartGame();
     EXPECT_EQ(Profile().m_gamesPlayed, 3);
     EXPECT_EQ(Profile().m_gamesWon, 1);
+    EXPECT_EQ(Profile().m_numGamesStarted, 4) << "a match left unfinished counts as started";
+    EXPECT_EQ(Profile().m_completedMatches, 3);
+    EXPECT_THAT(Reported("mobile.start").back(), HasSubstr("\"playerProgress\":3"));
 }
 
 TEST_F(MatchRulesTest, ALineEndsTicTacToeAndTimeUpIsADraw) {
