@@ -46,7 +46,8 @@ public:
     int TeamId() const { return m_teamId; }
     int GetTeamId() const { return m_teamId; }
     void SetTeamId(int team) { m_teamId = team; }
-    /// The team that the lottery and the virus take for the other side: 1 for team 0, and 0 for any other.
+    /// The team that the lottery takes for the other side, as does the virus when it has no source: 1 for team 0, and
+    /// 0 for any other.
     int OpposingTeam() const { return m_teamId == 0 ? 1 : 0; }
     int id() const { return m_id; }
     Vec3 GetPosition() const { return Object().Position(); }

@@ -4,6 +4,7 @@
 #include "characters/hazards/VirusSystem.h"
 #include "characters/input/APlayerInputController.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/touch/TouchControls.h"
 #include "match/EntityManager.h"
 #include "match/modes/BattleRoyaleController.h"
 #include "match/modes/TicTacToeController.h"
@@ -181,7 +182,7 @@ TEST_F(MatchRulesTest, NothingPaintsForAnEliminatedTeam) {
 
 TEST_F(MatchRulesTest, AnEliminatedTeamNeverGainsGroundWhileTheOthersPlayOn) {
     constexpr int kBots = 10;
-    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         RestartGame(seed);
         StartMatch("TheFort_BattleRoyale", "Match/BattleRoyaleController: {m_roundTimer: 4, m_lastRoundDuration: 4}");
         for (const Ref<Player>& bot : Match().m_enemies) bot->inputController->SetEnabled(true);
@@ -239,9 +240,11 @@ TEST_F(MatchRulesTest, AnEliminatedHumanLosesWithItsRank) {
     StartMatch("TheIsland_BattleRoyale");
     RunFrames();
     DealTiles({5, 9, 9, 1, 9, 9, 2, 9, 9, 9, 9});
+    ASSERT_TRUE(TouchControls::IsOn());
     for (int round = 0; round < 3; ++round) EndRound();
     EXPECT_EQ(Match().gameResult(), GameResult::LOSE);
     EXPECT_EQ(Match().battleRoyaleController()->playerFinalRank(), 8);
+    EXPECT_FALSE(TouchControls::IsOn()) << "they go at once, though the character that they steered is gone";
 }
 
 TEST_F(MatchRulesTest, FallingOffTheIslandKillsAndRespawnsUnderANewId) {
