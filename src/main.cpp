@@ -7,6 +7,7 @@
 #include "app/Launch.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/RealTime.h"
 #include "engine/input/DesktopInput.h"
 #include "engine/render/ScreenSize.h"
@@ -37,6 +38,10 @@ std::string DefaultDataFolder() {
     return (dataHome.is_absolute() ? dataHome : Variable("HOME") / ".local/share") / "smudgery";
 }
 
+std::string NotEmpty(const std::string& folder) {
+    return folder.empty() ? "DIR is empty; for the current folder, give '.'" : "";
+}
+
 int Play(Options options) {
     const Vec2i size = ParseScreenSize(options.size);
     Engine engine(
@@ -62,7 +67,10 @@ int Main(int argc, char** argv) {
         ->type_name("WxH")
         ->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--data-dir", options.dataFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check(NotEmpty);
     app.add_option("--scene", options.scene, "Go to this scene after start-up")->type_name("NAME");
     app.set_version_flag("--version", "Smudgery " + Device::ApplicationVersion());
     app.failure_message(CLI::FailureMessage::help);
@@ -72,6 +80,9 @@ int Main(int argc, char** argv) {
         return Play(options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
+    } catch (const FolderInUse& error) {
+        std::cerr << "smudgery: " << error.what() << "; close that one first, or give this one another --data-dir\n";
+        return kFailed;
     } catch (const std::exception& error) {
         std::cerr << "smudgery: " << error.what() << '\n';
         return dynamic_cast<const std::invalid_argument*>(&error) ? kBadUsage : kFailed;

@@ -1,5 +1,6 @@
 #include "app/InstanceManager.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Singletons.h"
 #include "profile/ABTestingData.h"
 #include "telemetry/CustomAnalyticsManager.h"
@@ -23,7 +24,14 @@ InstanceManager::~InstanceManager() = default;
 
 void InstanceManager::OnCreate() {
     m_abTesting = &ABTestingData::Load();
-    m_analyticsManager = std::make_shared<CustomAnalyticsManager>(m_abTesting->GetABTestId());
+    // Every later step leans on the analytics manager, so it is made even when the variant can't be chosen.
+    std::string abTestId;
+    try {
+        abTestId = m_abTesting->GetABTestId();
+    } catch (const std::exception& error) {
+        Log::Error("Starting without an A/B variant, as the profile could not be made: {}", error.what());
+    }
+    m_analyticsManager = std::make_shared<CustomAnalyticsManager>(abTestId);
 }
 
 void InstanceManager::OnQuit() { Service<Quitting>(); }

@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -9,9 +15,87 @@ namespace smudgery {
 
 using Json = nlohmann::json;
 
+namespace {
+
+/// The store holds a few dozen short values; a file far larger came from elsewhere.
+constexpr uintmax_t kLargestPreferencesFile = 1 << 20;
+
+/// A value of a kind that the store holds, or nothing.
+std::optional<Preferences::Value> StoredValue(const Json& value) {
+    if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+        value <= std::numeric_limits<int>::max()) {
+        return value.get<int>();
+    }
+    if (value.is_number_float()) return value.get<float>();
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
+/// Takes the members of the outermost object for as long as the text makes sense: up to a missing brace, junk or a
+/// broken letter. Comments are skipped.
+class MemberCollector : public nlohmann::json_sax<Json> {
+public:
+    explicit MemberCollector(std::map<std::string, Preferences::Value>& values) : m_values(values) {}
+
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t value) override { return Take(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Take(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Take(value); }
+    bool string(string_t& value) override { return Take(value); }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override { return ++m_depth, true; }
+    bool end_object() override { return --m_depth, true; }
+    bool start_array(std::size_t /*size*/) override { return ++m_depth, true; }
+    bool end_array() override { return --m_depth, true; }
+    bool key(string_t& name) override {
+        if (m_depth == 1) m_key = name;
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    template <class T>
+    bool Take(const T& value) {
+        if (m_depth != 1) return true;
+        if (const std::optional<Preferences::Value> stored = StoredValue(Json(value))) m_values[m_key] = *stored;
+        return true;
+    }
+
+    std::map<std::string, Preferences::Value>& m_values;
+    int m_depth = 0;
+    std::string m_key;
+};
+
+/// Every value that can still be read: those before the first fault, and then those on whole lines, as the store
+/// writes one member to a line.
+void Salvage(const std::string& text, std::map<std::string, Preferences::Value>& values) {
+    MemberCollector collector(values);
+    Json::sax_parse(text, &collector, Json::input_format_t::json, /*strict=*/false, /*ignore_comments=*/true);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (std::isspace(static_cast<unsigned char>(line.back())) || line.back() == ',')) {
+            line.pop_back();
+        }
+        const Json member = Json::parse('{' + line + '}', nullptr, false, /*ignore_comments=*/true);
+        if (!member.is_object()) continue;
+        for (const auto& [key, value] : member.items()) {
+            if (const std::optional<Preferences::Value> stored = StoredValue(value)) values.try_emplace(key, *stored);
+        }
+    }
+}
+
+}  // namespace
+
 Preferences::Preferences() : m_path(DataFolder() / kFileName) {
     try {
-        if (const std::optional<std::string> text = ReadFile(m_path)) Parse(*text);
+        if (const std::optional<std::string> text = ReadFile(m_path, kLargestPreferencesFile)) Parse(*text);
     } catch (const std::system_error& error) {
         m_unreadable = true;
         Log::Warning("The preferences can't be read, so changes to them won't be kept: {}", error.what());
@@ -20,12 +104,17 @@ Preferences::Preferences() : m_path(DataFolder() / kFileName) {
 
 void Preferences::Parse(const std::string& text) {
     const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return Log::Warning("{} is damaged; starting with the default preferences", kFileName);
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer()) m_values[key] = value.get<int>();
-        if (value.is_number_float()) m_values[key] = value.get<float>();
-        if (value.is_string()) m_values[key] = value.get<std::string>();
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            if (const std::optional<Value> stored = StoredValue(value)) m_values[key] = *stored;
+        }
+        return;
     }
+    Salvage(text, m_values);
+    m_damagedText = text;
+    m_changed = true;  // So the next save leaves a whole file.
+    Log::Warning("{} is damaged: {} of its values could still be read, and the file as it was is kept as {}{}",
+                 kFileName, m_values.size(), kFileName, kDamagedSuffix);
 }
 
 void Preferences::Set(const std::string& key, Value value) {
@@ -39,11 +128,17 @@ void Preferences::DeleteAll() {
     m_changed = true;
 }
 
+void Preferences::KeepDamagedFile() {
+    if (m_damagedText) ReplaceFile(m_path.string() + kDamagedSuffix, *m_damagedText);
+    m_damagedText.reset();
+}
+
 void Preferences::Save() {
     if (!m_changed || m_unreadable) return;
     Json json = Json::object();
     for (const auto& entry : m_values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     try {
+        KeepDamagedFile();
         ReplaceFile(m_path, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
         m_changed = false;
     } catch (const std::system_error& error) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -13,6 +14,9 @@ namespace smudgery {
 class Preferences : public System {
 public:
     static constexpr const char* kFileName = "preferences.json";
+    /// Added to the name of the copy of a damaged file.
+    static constexpr const char* kDamagedSuffix = ".damaged";
+    using Value = std::variant<int, float, std::string>;
 
     static Preferences& Store() { return Service<Preferences>(); }
 
@@ -35,8 +39,6 @@ public:
     void Save();
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     void OnPause(bool /*paused*/) override { Save(); }
 
     template <class T>
@@ -48,10 +50,13 @@ private:
 
     void Set(const std::string& key, Value value);
     void Parse(const std::string& text);
+    void KeepDamagedFile();
 
     std::filesystem::path m_path;
     std::map<std::string, Value> m_values;
     bool m_changed = false;
+    /// The file as it was found, when it was damaged and is not yet copied aside.
+    std::optional<std::string> m_damagedText;
     /// A file that exists but can't be read is never overwritten.
     bool m_unreadable = false;
 };

@@ -10,6 +10,10 @@
 namespace smudgery {
 namespace {
 
+/// The game writes a few kilobytes. A larger file still gives what it can, but one far larger came from elsewhere, and
+/// reading it could take all memory.
+constexpr uintmax_t kLargestSaveFile = 64 << 20;
+
 std::filesystem::path SavePath() { return DataFolder() / ProfileManager::DEFAULT_FILE_NAME; }
 
 std::string WithNumber(const std::string& name, int min, int max) {
@@ -54,7 +58,7 @@ ProfileManager& ProfileManager::Instance() { return Service<ProfileManager>(); }
 ProfileManager::ProfileManager() {
     std::optional<std::string> text;
     try {
-        text = ReadFile(SavePath());
+        text = ReadFile(SavePath(), kLargestSaveFile);
     } catch (const std::system_error& error) {
         m_unreadable = true;
         Log::Warning("The save file can't be read; it is left alone, and this run won't be saved: {}", error.what());

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Service.h"
@@ -18,6 +20,7 @@ namespace {
 struct Run {
     EngineOptions options;
     std::filesystem::path dataFolder;
+    std::unique_ptr<FolderLock> dataFolderLock;
     std::vector<std::function<void()>> serviceReleases;
     std::vector<System*> systems;
     /// Game time that no physics step has covered yet.
@@ -98,11 +101,13 @@ void WarnOfFailedWrite(const std::exception& error) {
 
 Engine::Engine(EngineOptions options) {
     if (s_run) throw std::logic_error("an engine is already running");
+    // Before anything of the run reads the folder, so that a second copy leaves it alone.
+    auto lock = std::make_unique<FolderLock>(options.dataFolder);
     ResetLog(options.printLog);
     Clocks::Reset(options.simulatedUnixTime);
     Random::Stream() = RandomStream(options.seed);
     s_quitRequested = false;
-    s_run.emplace(Run{.options = options, .dataFolder = options.dataFolder});
+    s_run.emplace(Run{.options = options, .dataFolder = options.dataFolder, .dataFolderLock = std::move(lock)});
     Service<World>().OnUnloaded([] { CallSystems(&System::OnSceneUnloaded); });
 }
 

@@ -1,6 +1,8 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,17 +45,30 @@ void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t largest) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         ThrowLastError(path);
     }
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) ThrowLastError(path);
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                fmt::format("{} is not a plain file", path.string()));
+    }
+    const auto tooLarge = [&] {
+        return std::system_error(std::make_error_code(std::errc::file_too_large),
+                                 fmt::format("{} holds more than the {} bytes that it may", path.string(), largest));
+    };
+    if (static_cast<uintmax_t>(status.st_size) > largest) throw tooLarge();
     std::string content;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) ThrowLastError(path);
         if (count > 0) content.append(buffer.data(), static_cast<size_t>(count));
+        if (content.size() > largest) throw tooLarge();  // It grew while being read.
     }
     return content;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,12 @@ const std::filesystem::path& DataFolder();
 /// Logs that one of the player's files could not be written; only the run's first failure is logged.
 void WarnOfFailedWrite(const std::exception& error);
 
-/// The whole file, or nothing when there is no such file. Throws std::system_error when it can't be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Far more than any file that the game reads; a larger one is surely not what it seems.
+inline constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;
+
+/// The whole file, or nothing when there is no such file. Throws std::system_error when it can't be read, is no plain
+/// file (a pipe or a device) or holds more than `largest` bytes.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t largest = kLargestFile);
 
 /// Replaces the file so that a crash or a full disk at any moment leaves the old content or the new, whole. Creates
 /// missing folders. Throws std::system_error when it fails.

@@ -14,6 +14,8 @@ using namespace TozuServices;
 
 constexpr unsigned kSaveGameMaxSize = 16384;
 constexpr float kSecondsBetweenPolls = 1;
+/// The library writes no more than kSaveGameMaxSize; a file far larger came from elsewhere.
+constexpr uintmax_t kLargestCache = 1 << 20;
 
 ZelnManager::ZelnManager(std::string appId, std::string gameVersion)
     : mApplicationId(std::move(appId)),
@@ -79,9 +81,16 @@ std::unique_ptr<AsyncResult_Empty> ZelnManager::CreateSession(const std::string&
 
 void ZelnManager::OnSessionOpened() {
     mProfileId = GetProfileID();
-    DeleteUnsentEventCache();  // The library has its content now.
     SetZelnProfileID(mProfileId);
     mSessionCreated = true;
+    // The library has the cache's content now, and has delivered what it could. Until what it still holds is stored,
+    // the file keeps it all, so a run killed at this moment loses nothing.
+    m_unwrittenEvents.emplace();
+    try {
+        StoreUnsentEvents();
+    } catch (const std::exception& error) {
+        Log::Warning("The undelivered events of earlier runs are stored again at the next save: {}", error.what());
+    }
 }
 
 bool ZelnManager::Send(const std::string& name, const Analytics::Attributes* optParams) {
@@ -108,11 +117,17 @@ void ZelnManager::StoreUnsentEvents() {
     const auto result = client->popUnsentEvents(m_unwrittenEvents ? *m_unwrittenEvents : LoadUnsentEventsFromCache());
     if (!result || !result->wait()) return;
     m_unwrittenEvents = result->getResult()->getUtf8();
-    WriteUnsentEventsToCache(*m_unwrittenEvents);
+    if (m_unwrittenEvents->empty()) {
+        DeleteUnsentEventCache();  // All delivered.
+    } else {
+        WriteUnsentEventsToCache(*m_unwrittenEvents);
+    }
     m_unwrittenEvents.reset();
 }
 
-std::string ZelnManager::LoadUnsentEventsFromCache() const { return ReadFile(unsentEventsPath).value_or(""); }
+std::string ZelnManager::LoadUnsentEventsFromCache() const {
+    return ReadFile(unsentEventsPath, kLargestCache).value_or("");
+}
 
 void ZelnManager::WriteUnsentEventsToCache(const std::string& events) const { ReplaceFile(unsentEventsPath, events); }
 
