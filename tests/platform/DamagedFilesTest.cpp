@@ -1,0 +1,237 @@
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GamePreferences.h"
+#include "app/LoadingScene.h"
+#include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
+#include "platform/Preferences.h"
+#include "profile/ProfileManager.h"
+#include "support/EngineTest.h"
+#include "support/ServicesStandIn.h"
+
+namespace smudgery {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// How a file was found, so that a test can tell that nothing replaced it.
+std::string Shape(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() != fs::file_type::regular) return std::to_string(static_cast<int>(status.type()));
+    return "file of " + std::to_string(fs::file_size(path));
+}
+
+void Link(const fs::path& path, const fs::path& target) {
+    fs::remove(path);
+    fs::create_symlink(target, path);
+}
+
+void Pipe(const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// A damage done to the files of a good earlier run, as a new player, a modder or another program might do it.
+struct Damage {
+    std::string name;
+    /// Damages the files in the data folder. The text is that of the good preferences file.
+    std::function<void(const fs::path& data, const std::string& preferences)> make;
+    std::string warning;
+    /// The file that the run must leave as it found it, or none.
+    std::string leftAlone;
+    /// False when the save file is refused, so that the run starts with a fresh profile.
+    bool profileKept = true;
+    /// The preferences that can't be read any more.
+    std::set<std::string> lostPreferences;
+    /// Whether the damaged preferences file is copied aside.
+    bool preferencesCopied = false;
+};
+
+class DamagedFilesTest : public EngineTest {
+protected:
+    /// A player's earlier run, which leaves a profile and preferences; the sound is off.
+    void PlayAGoodRun() {
+        LoadingScene::StartUp();
+        PlayerProfile& profile = ProfileManager::Profile();
+        profile.SetName("Pim");
+        profile.m_trophies = 7;
+        profile.m_needsSaving = true;
+        ProfileManager::Instance().SaveProfile();
+        GamePreferences::Instance().SetSound(false);
+        GamePreferences::Instance().SavePreferences();
+        for (const auto& [key, value] : kKeptTexts) Preferences::Store().SetString(key, value);
+        Preferences::Store().SetInt("count", 41);
+        Preferences::Store().SetFloat("ratio", 2.5f);
+        Quit();
+    }
+
+    /// Those that are not lost have their values; the sound stays off.
+    static void ExpectPreferencesKept(const std::set<std::string>& lost) {
+        std::map<std::string, std::string> expected{{"sound", "0"}, {"count", "41"}, {"ratio", "2.5"}};
+        expected.insert(kKeptTexts.begin(), kKeptTexts.end());
+        std::erase_if(expected, [&](const auto& entry) { return lost.contains(entry.first); });
+        std::map<std::string, std::string> found;
+        for (const auto& [key, value] : expected) {
+            const Preferences& store = Preferences::Store();
+            found[key] = kKeptTexts.contains(key) ? store.GetString(key)
+                         : key == "ratio"         ? fmt::format("{}", store.GetFloat(key))
+                                                  : std::to_string(store.GetInt(key, -1));
+        }
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(GamePreferences::Instance().m_soundActive, lost.contains("sound"));
+    }
+
+    static inline const std::map<std::string, std::string> kKeptTexts{{"note", "kept"}, {"zone", "Zoë"}};
+    ServicesStandIn service;
+};
+
+const std::vector<Damage> kDamages{
+    {.name = "the save file is a pipe",
+     .make = [](const fs::path& data, auto) { Pipe(data / "SaveData.sav"); },
+     .warning = "not a plain file",
+     .leftAlone = "SaveData.sav",
+     .profileKept = false},
+    {.name = "the save file leads to an endless device",
+     .make = [](const fs::path& data, auto) { Link(data / "SaveData.sav", "/dev/zero"); },
+     .warning = "not a plain file",
+     .leftAlone = "SaveData.sav",
+     .profileKept = false},
+    {.name = "the save file is a folder",
+     .make =
+         [](const fs::path& data, auto) {
+             fs::remove(data / "SaveData.sav");
+             fs::create_directory(data / "SaveData.sav");
+         },
+     .warning = "not a plain file",
+     .leftAlone = "SaveData.sav",
+     .profileKept = false},
+    {.name = "the save file is far larger than any that the game writes",
+     .make = [](const fs::path& data, auto) { fs::resize_file(data / "SaveData.sav", uintmax_t{3} << 30); },
+     .warning = "holds more than",
+     .leftAlone = "SaveData.sav",
+     .profileKept = false},
+    {.name = "the preferences lack their last brace",
+     .make = [](const fs::path& data,
+                const std::string& text) { ReplaceFile(data / Preferences::kFileName, Replaced(text, "}\n", "")); },
+     .warning = "is damaged",
+     .preferencesCopied = true},
+    {.name = "the preferences have comments",
+     .make =
+         [](const fs::path& data, const std::string& text) {
+             ReplaceFile(data / Preferences::kFileName,
+                         Replaced(Replaced(text, "{\n", "{\n  // Quiet, please.\n"), "\"note", "/* mine */ \"note"));
+         },
+     .warning = "is damaged",
+     .preferencesCopied = true},
+    {.name = "the preferences have junk after them",
+     .make = [](const fs::path& data,
+                const std::string& text) { ReplaceFile(data / Preferences::kFileName, text + "}]\x01 and more\n"); },
+     .warning = "is damaged",
+     .preferencesCopied = true},
+    {.name = "a preference has a broken letter",
+     .make =
+         [](const fs::path& data, const std::string& text) {
+             ReplaceFile(data / Preferences::kFileName, Replaced(text, "\"kept\"", "\"ke\xffpt\""));
+         },
+     .warning = "is damaged",
+     .lostPreferences = {"note"},
+     .preferencesCopied = true},
+    {.name = "the preferences are written on one line and cut short",
+     .make =
+         [](const fs::path& data, const std::string& text) {
+             const std::string line = nlohmann::json::parse(text).dump();
+             ReplaceFile(data / Preferences::kFileName, line.substr(0, line.find("\"zone\"") + 9));
+         },
+     .warning = "is damaged",
+     .lostPreferences = {"zone"},
+     .preferencesCopied = true},
+    {.name = "the preferences are a pipe",
+     .make = [](const fs::path& data, auto) { Pipe(data / Preferences::kFileName); },
+     .warning = "not a plain file",
+     .leftAlone = Preferences::kFileName,
+     .lostPreferences = {"sound", "count", "ratio", "note", "zone"}},
+    {.name = "the event cache is a pipe",
+     .make = [](const fs::path& data, auto) { Pipe(data / "evcache"); },
+     .warning = "not a plain file",
+     .leftAlone = "evcache"},
+    {.name = "the event cache leads to an endless device",
+     .make = [](const fs::path& data, auto) { Link(data / "evcache", "/dev/zero"); },
+     .warning = "not a plain file",
+     .leftAlone = "evcache"},
+};
+
+TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        Quit();
+        fs::remove_all(DataPath(""));
+        Restart();
+        PlayAGoodRun();
+        const std::string preferences = *ReadFile(DataPath(Preferences::kFileName));
+        damage.make(DataPath(""), preferences);
+        const std::string found = damage.preferencesCopied ? *ReadFile(DataPath(Preferences::kFileName)) : "";
+        const std::string shape = damage.leftAlone.empty() ? "" : Shape(DataPath(damage.leftAlone));
+
+        Restart();
+        LoadingScene::StartUp();
+        RunSeconds(2);
+        EXPECT_EQ(ProfileManager::Profile().m_name, damage.profileKept ? "Pim" : "Player");
+        EXPECT_EQ(ProfileManager::Profile().m_trophies, damage.profileKept ? 7 : 0);
+        ExpectPreferencesKept(damage.lostPreferences);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(damage.warning)));
+        ProfileManager::Profile().m_needsSaving = true;
+        ProfileManager::Instance().SaveProfile();
+        Preferences::Store().SetInt("later", 1);
+        Quit();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+
+        EXPECT_EQ(damage.leftAlone.empty() ? "" : Shape(DataPath(damage.leftAlone)), shape);
+        if (damage.preferencesCopied) {
+            EXPECT_EQ(ReadFile(DataPath(Preferences::kFileName) += Preferences::kDamagedSuffix), found);
+            EXPECT_TRUE(nlohmann::json::accept(*ReadFile(DataPath(Preferences::kFileName))));
+        }
+        Restart();  // What was kept is kept for good.
+        EXPECT_EQ(ProfileManager::Profile().m_name, damage.profileKept ? "Pim" : "Player");
+        ExpectPreferencesKept(damage.lostPreferences);
+        TakeWarnings();
+    }
+}
+
+TEST_F(DamagedFilesTest, ASecondCopyIsRefusedTheFolderAndWritesNothing) {
+    PlayAGoodRun();
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataPath(""))) {
+            if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path()).value_or("");
+        }
+        return files;
+    };
+    const auto before = snapshot();
+    {
+        const FolderLock otherCopy(DataPath(""));
+        try {
+            Restart();
+            ADD_FAILURE() << "a second run was let in";
+        } catch (const FolderInUse& error) {
+            EXPECT_THAT(error.what(), HasSubstr("in use by another copy"));
+        }
+    }
+    EXPECT_EQ(snapshot(), before);
+    Restart();
+    EXPECT_EQ(ProfileManager::Profile().m_name, "Pim");
+}
+
+}  // namespace
+}  // namespace smudgery
