@@ -41,6 +41,47 @@ play 'load SC_Map_TheFort_PaintMode\nwait 1\ntap? Play\nuntil control Next\ntap 
 load SC_TrophyRoad\nload SC_Character_Selection\ntap Sound\npause'
 [[ $(grep -c warning log) == 1 && $(<log) == *"can't be written"* ]]
 
+# Events that the service could not take wait in the cache, even through a run killed just after its session opened;
+# a later run delivers each of them once.
+rm -r data log
+mkdir -p data/analytics/telemetry.jsonl  # So the service can deliver nothing.
+play 'until scene SC_Map_Tutorial1\nwait 2'
+cp data/evcache held
+has 1 '"player.info"' evcache
+echo 'until text "Never there"' >forever.txt
+cache=$(stat -c %i data/evcache)
+"$build/playtest" --data-dir data --now 1800000000 forever.txt 2>>log &
+for ((i = 0; i < 1000; ++i)); do
+    [[ $(stat -c %i data/evcache 2>/dev/null) == "$cache" ]] || break
+    sleep 0.01
+done
+kill -KILL $!
+wait $! || true
+rmdir data/analytics/telemetry.jsonl
+play 'wait 3'
+[[ ! -e data/evcache && $(head -n "$(wc -l <held)" data/analytics/telemetry.jsonl) == "$(<held)" ]]
+has 1 '"player.info"' analytics/telemetry.jsonl
+
+# A second copy on the same data folder says that it is in use, and writes none of the player's files.
+second() { if "$build/playtest" --data-dir data --now 1800000000 - <<<'wait 1' 2>second; then false; fi; }
+"$build/playtest" --data-dir data --now 1800000000 forever.txt 2>>log &
+first=$!
+for ((i = 0; i < 1000; ++i)); do
+    flock -n data/.lock true || break
+    sleep 0.01
+done
+second
+grep -q "in use by another copy" second
+kill $first
+wait $first || true
+before=$(ls -lR --time-style=full-iso data && cat data/SaveData.sav data/preferences.json)
+exec {lock}>data/.lock
+flock "$lock"  # Held as the first copy holds it, but it writes nothing itself.
+second
+exec {lock}>&-
+grep -q "in use by another copy" second
+[[ $(ls -lR --time-style=full-iso data && cat data/SaveData.sav data/preferences.json) == "$before" ]]
+
 # A copy of the program has no online-services library beside it.
 cp "$build/playtest" .
 rm -r data log

@@ -30,6 +30,12 @@ expect 2 "--fullscreen" game --loud
 expect 2 "no size like" game --size 12x
 expect 2 "unknown scene 'Moon'" game --scene Moon
 expect 1 "no display" game
+expect 2 "DIR is empty" game --data-dir ""
+mkdir data
+exec {lock}>data/.lock
+flock "$lock"
+expect 1 "in use by another copy" game
+exec {lock}>&-
 
 expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
 expect 2 "--offline" play '' --loud
