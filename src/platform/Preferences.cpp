@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -26,7 +27,8 @@ std::optional<Preferences::Value> StoredValue(const Json& value) {
         value <= std::numeric_limits<int>::max()) {
         return value.get<int>();
     }
-    if (value.is_number_float()) return value.get<float>();
+    // A number beyond the range of a float can't be written back, so it is not kept.
+    if (value.is_number_float() && std::isfinite(value.get<float>())) return value.get<float>();
     if (value.is_string()) return value.get<std::string>();
     return std::nullopt;
 }
