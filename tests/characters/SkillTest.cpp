@@ -1,6 +1,7 @@
 #include "characters/CharacterTest.h"
 #include "characters/companions/PlayerClone.h"
 #include "characters/hazards/DestructibleWall.h"
+#include "characters/projectiles/ArchMesh.h"
 #include "characters/projectiles/Projectile.h"
 
 namespace smudgery {
@@ -155,6 +156,9 @@ TEST_F(SkillTest, TheAxeHitsWhatIsInFrontAndStaysInTheHand) {
     EXPECT_EQ(tree.TeamId(), -1);
     EXPECT_TRUE(ahead.IsStunned());
     EXPECT_FALSE(behind.IsStunned());
+    // The sector that the swing shows covers the enemy that it hit at the side.
+    const Vec3 toAhead = ahead.GetPosition() - feller.GetPosition();
+    EXPECT_GE(feller.m_shootingArea->angle() / 2, Angle(feller.Object().Forward(), toAhead));
     RunSeconds(feller.item()->m_cooldown + 0.1f);
     EXPECT_TRUE(feller.item()->CanActivate());
 }

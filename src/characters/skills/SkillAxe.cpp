@@ -62,7 +62,8 @@ bool SkillAxe::FellTree() {
 Routine SkillAxe::ShowSlash() {
     const Ref<ArchMesh> sector = m_player->m_shootingArea;
     sector->Object().SetActive(true);
-    sector->SetAngle(m_skillAngle);
+    // The swing reaches its half-angle to either side of the facing, and the sector opens its whole angle.
+    sector->SetAngle(2 * m_skillAngle);
     sector->SetRadius(m_skillRange);
     sector->RegenerateIfDirty();
     m_slashPivot->SetActive(true);
