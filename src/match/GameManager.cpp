@@ -120,12 +120,20 @@ void GameManager::StartGame() {
     m_frameCounter = 0;
     m_startGameTime = Time::Real();
     m_state = State::PLAYING;
+    MarkModeSeen();
     // Saved now, so that a match that never ends still counts as started.
     ProfileManager::Profile().IncreaseGamesStarted();
     ProfileManager::Instance().SaveProfile();
     Bus::Broadcast(BroadcastEventType::GAME_STARTED);
     TouchControls::SetOn(true);
     GameUI::instance->StartGame();
+}
+
+/// A mode that has been played is new no longer, however the match was reached: a claim on the road starts one.
+void GameManager::MarkModeSeen() const {
+    PlayerProfile& profile = ProfileManager::Profile();
+    while (profile.IsGameModeUnseen(static_cast<int>(m_gamemode)))
+        profile.RemoveUnseenGameMode(static_cast<int>(m_gamemode));
 }
 
 void GameManager::SetColor(int teamIndex, const ColorScheme& colorScheme) {

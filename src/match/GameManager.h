@@ -134,6 +134,7 @@ private:
     void OnPause(bool paused) override;
 
     void AssignTeamColors();
+    void MarkModeSeen() const;
 
     void SpawnBattleRoyale(const Templates& enemies);
     void SpawnTeams(Difficulty::Level tier, int humanArchetype);
