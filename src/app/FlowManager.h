@@ -70,6 +70,8 @@ public:
     GameMode m_lastGameMode = GameMode::PAINT;
     /// Whether the trophy road was opened from the main menu.
     bool m_fromMenu = false;
+    /// Whether the lessons were opened from the main menu, which they can go back to then.
+    bool m_lessonsFromMenu = false;
 
 private:
     void OnCreate() override;

@@ -145,6 +145,45 @@ TEST_F(HudTest, TheRivalsBoostsAreToldAsTheirsInRed) {
     for (const Color& color : FeedColors()) EXPECT_FALSE(IsGreen(color));
 }
 
+TEST_F(HudTest, KeysAndAControllerPickBoostsAndTheOfferShowsWhichWhileTheyAreInUse) {
+    using enum InputEvent::Kind;
+    StartMatch("TheFort_PaintMode");
+    InputSystem& input = Service<InputSystem>();
+    InputDevice& pad = input.AttachController();
+    const auto offer = [] { return BoostManager::instance->BatchOf(0).Offer(); };
+    const auto shown = [](int place) { return TextsOf(Piece("Choices").Child(place)); };
+    const auto padHints = [](int place) {
+        const SceneObject& icon = Piece("Choices").Child(place);
+        return std::pair(icon.FindChild("PadLeft")->IsActive(), icon.FindChild("PadRight")->IsActive());
+    };
+
+    Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);
+    RunSeconds(1.5f);
+    const auto first = offer();
+    EXPECT_THAT(shown(1), ElementsAre(first[1]->GetName())) << "a touch screen shows no keys";
+    input.Post({.kind = KeyDown, .key = Key::Up});
+    RunFrames();
+    EXPECT_THAT(shown(0), ElementsAre(first[0]->GetName(), "1"));
+    EXPECT_THAT(shown(1), ElementsAre(first[1]->GetName(), "2"));
+    input.Post({.kind = KeyUp, .key = Key::Up});
+    input.Post({.kind = KeyDown, .key = Key::Digit2});
+    RunFrames(2);
+    EXPECT_THAT(BoostManager::instance->BatchOf(0).Applied(), ElementsAre(first[1]));
+    EXPECT_FALSE(Piece("BoostOffer").IsActive());
+
+    Conquer(1, 0, TREE_SKILL_TYPE::DEFENSE);
+    RunSeconds(1.5f);
+    const auto second = offer();
+    input.MarkActive(pad);
+    RunFrames();
+    EXPECT_THAT(shown(0), ElementsAre(second[0]->GetName())) << "keys give way to the controller";
+    EXPECT_EQ(padHints(0), std::pair(true, false));
+    EXPECT_EQ(padHints(1), std::pair(false, true));
+    pad.dpadLeft.Feed(true);
+    RunFrames();
+    EXPECT_THAT(BoostManager::instance->BatchOf(0).Applied(), ElementsAre(first[1], second[0]));
+}
+
 TEST_F(HudTest, OnlyTheControlsTakeTouches) {
     StartMatch("TheFort_BattleRoyale");
     GameUI::instance->ShowMessage("News", kWhite);

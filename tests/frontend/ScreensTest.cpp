@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/hud/PlayerIngameUI.h"
@@ -90,11 +91,15 @@ TEST_F(ScreensTest, ANewModeWaitsBehindItsCardOnlyOnce) {
     EXPECT_TRUE(Match().IsPlaying());
 }
 
-TEST_F(ScreensTest, ATutorialAlwaysShowsItsCard) {
+TEST_F(ScreensTest, ATutorialAlwaysShowsItsCardAndEscapeLeavesItForTheRoad) {
     Profile().AddSeenTutorial(GameMode::PAINT);
     GoTo(SCENE::MAP_2);
     RunSeconds(15);
-    EXPECT_THAT(Controls(), ElementsAre("Play"));
+    EXPECT_THAT(Controls(), ElementsAre("Play", "Back"));
+
+    Service<InputSystem>().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
+    RunFrames(2);
+    EXPECT_EQ(FlowManager::Instance().m_currentScene, SCENE::TROPHY_ROAD);
 }
 
 TEST_F(ScreensTest, TheLineUpNamesEveryoneAndThenCountsDown) {

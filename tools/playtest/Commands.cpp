@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <vector>
 
 #include "Autopilot.h"
 #include "Hands.h"
@@ -176,6 +177,22 @@ Action PressKey(Words& words) {
     return [key](Playthrough& game) { game.hands.PressKey(*key); };
 }
 
+/// A controller's B also feeds the button that the screens read, as on the desktop.
+using PadButtons = std::vector<InputButton InputDevice::*>;
+const std::map<std::string, PadButtons, std::less<>> kPadButtons = {
+    {"A", {&InputDevice::action1}},       {"B", {&InputDevice::action2, &InputDevice::back}},
+    {"RB", {&InputDevice::rightBumper}},  {"Left", {&InputDevice::dpadLeft}},
+    {"Right", {&InputDevice::dpadRight}},
+};
+
+Action PressPadButton(Words& words) {
+    const std::string name = words.Take("BUTTON");
+    const auto found = kPadButtons.find(name);
+    if (found == kPadButtons.end())
+        throw std::invalid_argument("unknown button '" + name + "'; there are A, B, RB, Left, Right");
+    return [&buttons = found->second](Playthrough& game) { game.hands.PressPadButtons(buttons); };
+}
+
 Action Type(Words& words) {
     return [text = words.Take("TEXT")](Playthrough& game) { game.hands.Type(text); };
 }
@@ -239,6 +256,7 @@ Action ReadCommand(Words& words) {
         {"skill", TapSkill},
         {"item", TapItem},
         {"key", PressKey},
+        {"pad", PressPadButton},
         {"type", Type},
         {"autopilot", EngageAutopilot},
         {"pause", SetPaused<true>},

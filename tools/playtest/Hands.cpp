@@ -94,6 +94,17 @@ void Hands::PressKey(Key key) {
     m_game.RunFrames(2);
 }
 
+void Hands::PressPadButtons(std::span<InputButton InputDevice::*const> buttons) {
+    InputSystem& input = Service<InputSystem>();
+    if (!m_pad || !m_pad->attached) m_pad = &input.AttachController();
+    // Nothing else feeds this controller, so each button keeps what it was last fed.
+    for (InputButton InputDevice::*button : buttons) (m_pad->*button).Feed(true);
+    input.MarkActive(*m_pad);
+    m_game.RunFrames(1);
+    for (InputButton InputDevice::*button : buttons) (m_pad->*button).Feed(false);
+    m_game.RunFrames(1);
+}
+
 void Hands::Type(const std::string& text) {
     if (!TextEntry::Current()) throw std::runtime_error("no text entry is open");
     Post({.kind = Kind::Text, .text = text});

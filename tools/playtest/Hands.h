@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -28,6 +29,9 @@ public:
     void TapAimStick();
 
     void PressKey(Key key);
+    /// Presses these buttons together on a game controller, which it plugs in first. The controller is then the device
+    /// in use, until the next touch.
+    void PressPadButtons(std::span<InputButton InputDevice::*const> buttons);
     /// Throws when no text entry is open.
     void Type(const std::string& text);
 
@@ -37,6 +41,7 @@ private:
     Playthrough& m_game;
     /// By stick: where its finger landed, while that is down.
     std::array<std::optional<Vec2>, 2> m_stickStarts;
+    InputDevice* m_pad = nullptr;
 };
 
 }  // namespace smudgery

@@ -39,6 +39,10 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_p: return Key::P;
         case SDLK_s: return Key::S;
         case SDLK_w: return Key::W;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Digit2;
         case SDLK_LSHIFT: return Key::LeftShift;
         default: return Key::Other;
     }
@@ -74,6 +78,7 @@ struct DesktopInput::Controller {
         stick(device->rightStick, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
         button(device->action1, SDL_CONTROLLER_BUTTON_A);
         button(device->action2, SDL_CONTROLLER_BUTTON_B);
+        button(device->back, SDL_CONTROLLER_BUTTON_B);
         button(device->rightBumper, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
         button(device->dpadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         button(device->dpadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);

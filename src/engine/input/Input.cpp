@@ -6,6 +6,7 @@ namespace smudgery::Input {
 
 bool KeyHeld(Key key) { return Service<InputSystem>().KeyHeld(key); }
 bool KeyPressed(Key key) { return Service<InputSystem>().KeyPressed(key); }
+bool KeysInUse() { return Service<InputSystem>().KeysInUse(); }
 
 bool TouchCancelled() {
     return std::ranges::count(Service<InputSystem>().Events(), InputEvent::Kind::PointerCancel, &InputEvent::kind) > 0;

@@ -28,7 +28,9 @@ enum class Key {
     I,
     P,
     S,
-    W
+    W,
+    Digit1,
+    Digit2
 };
 
 /// What the player is doing in this frame. However short a press is, it is held for at least one frame.
@@ -38,6 +40,8 @@ namespace Input {
 bool KeyHeld(Key key);
 /// Whether the key went down in this frame.
 bool KeyPressed(Key key);
+/// Whether a key is what the player pressed last, rather than a touch or a controller.
+bool KeysInUse();
 
 /// Whether a finger was taken away in this frame instead of being lifted, as when the window loses the focus.
 bool TouchCancelled();

@@ -49,6 +49,8 @@ struct InputDevice {
     InputStick rightStick;
     InputButton action1;
     InputButton action2;
+    /// B as well, for the screens: the character keeps `action2` switched off.
+    InputButton back;
     InputButton rightBumper;
     InputButton dpadLeft;
     InputButton dpadRight;

@@ -79,6 +79,8 @@ void InputSystem::SetKey(Key key, bool held) {
     if (key == Key::Other || m_keyboardCaptured || KeyHeld(key) == held) return;
     m_heldKeys[static_cast<size_t>(key)] = held;
     m_changedKeys[static_cast<size_t>(key)] = true;
+    // The middle mouse button is filed among the keys, but it comes from the hand on the mouse.
+    if (held && key != Key::MouseMiddle) m_keysInUse = true;
 }
 
 }  // namespace smudgery

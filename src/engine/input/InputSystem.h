@@ -49,7 +49,11 @@ public:
 
     InputDevice& AttachController();
     void Detach(InputDevice& controller);
-    void MarkActive(InputDevice& device) { m_active = &device; }
+    void MarkActive(InputDevice& device) {
+        m_active = &device;
+        m_keysInUse = false;
+    }
+    bool KeysInUse() const { return m_keysInUse; }
 
     std::span<InputDevice* const> Devices() const { return m_devices; }
     InputDevice& ActiveDevice() const { return *m_active; }
@@ -73,6 +77,7 @@ private:
     std::bitset<kEnumLimit> m_heldKeys;
     std::bitset<kEnumLimit> m_changedKeys;
     bool m_keyboardCaptured = false;
+    bool m_keysInUse = false;
 
     InputDevice m_null;
     InputDevice m_touch{InputDevice::Kind::Touch, true};

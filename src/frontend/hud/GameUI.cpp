@@ -60,6 +60,7 @@ void GameUI::ShowEndLevelPopup() {
 
 void GameUI::OnFrame() {
     const float secondsLeft = m_gameManager->m_gameTimer;
+    if (m_boostContainer->IsActive()) ReadBoostButtons();
     if (m_gameManager->IsPlaying()) {
         ShowRunningClock(secondsLeft);
     } else if (!m_gameManager->isMatchOver()) {

@@ -77,6 +77,8 @@ private:
     void PlayAtUser(const std::string& sound) const;
 
     void CreateBoostWidgets();
+    /// Keys and controller buttons pick from the offer too, and its icons show them while that device is in use.
+    void ReadBoostButtons();
 
     void AnnounceConquest(const TreeEvent& event);
     std::string ConquerorName(int teamId) const;

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "arena/GrassManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/hud/BoostUI.h"
@@ -11,6 +14,15 @@ namespace {
 
 constexpr float kOfferGap = 30;
 constexpr Vec3 kInfoScale{0.6f, 0.6f, 1};
+
+/// What picks the boost in each place of the offer, left to right. The offer holds two; places past these are tapped.
+struct PickButton {
+    Key key;
+    const char* keyName;
+    InputButton InputDevice::*padButton;
+};
+constexpr std::array kPickButtons = {PickButton{Key::Digit1, "1", &InputDevice::dpadLeft},
+                                     PickButton{Key::Digit2, "2", &InputDevice::dpadRight}};
 
 RectTransform& AddIcon(const SceneObject& prefab, SceneObject& anchor, Vec2 shift) {
     RectTransform& icon = *prefab.Instantiate(anchor).Get<RectTransform>();
@@ -62,6 +74,23 @@ void GameUI::ShowBoosts(const Boosts& boosts) {
 }
 
 void GameUI::UpdateBoostsInfo(const Boosts& boosts) { FillIcons(*m_boostInfoAnchor, boosts); }
+
+void GameUI::ReadBoostButtons() {
+    const InputDevice& device = Input::ActiveDevice();
+    const bool onPad = device.kind == InputDevice::Kind::Controller;
+    const bool onKeys = !onPad && Input::KeysInUse();
+    const int places = std::min(m_boostAnchor->ChildCount(), static_cast<int>(kPickButtons.size()));
+    for (int i = 0; i < places; ++i) {
+        const Ref<BoostUI> boostUI = m_boostAnchor->Child(i).Get<BoostUI>();
+        const PickButton& pick = kPickButtons[i];
+        boostUI->ShowHint(onKeys ? pick.keyName : "", onPad ? i : BoostUI::kNoPadHint);
+        if (boostUI->Object().IsActiveSelf() &&
+            (Input::KeyPressed(pick.key) || (device.*pick.padButton).WasPressed())) {
+            OnBoostPressed(boostUI);
+            return;
+        }
+    }
+}
 
 void GameUI::OnBoostPressed(Ref<BoostUI> boostUI) {
     if (!boostUI) return;

@@ -58,7 +58,13 @@ void ScreenTutorial::OnButtonPlayPressed() {
 
 void ScreenTutorial::OnButtonBackPressed() {
     ProfileManager::Profile().AddSeenTutorial(m_gameMode);
-    FlowManager::Instance().GoToTrophyRoad(true);
+    FlowManager& flow = FlowManager::Instance();
+    // A lesson opened from the menu leads back there; the first run's lessons and the modes' cards lead to the road.
+    if (GameManager::instance && GameManager::instance->m_isTutorialScene && flow.m_lessonsFromMenu) {
+        flow.GoToMainMenu(true);
+    } else {
+        flow.GoToTrophyRoad(true);
+    }
 }
 
 }  // namespace smudgery
