@@ -151,6 +151,20 @@ TEST_F(ScreensTest, TeamResultsTellSharesTrophiesAndWhoCheers) {
     EXPECT_FLOAT_EQ(Profile().m_bestScore, 62.5f);
 }
 
+TEST_F(ScreensTest, TheVerdictsRibbonComesWithItsWord) {
+    StartMatch("TheFort_PaintMode");
+    DealTiles({250, 150});
+    Match().ExitGame(true);
+    const SceneObject& ribbon = ObjectNamed("Verdict");
+    int framesShown = 0;
+    for (int frame = 0; frame < 8 * 30; ++frame, RunFrames()) {
+        if (!ribbon.IsActive()) continue;
+        ++framesShown;
+        ASSERT_TRUE(ribbon.FindChild("Victory")->IsActive()) << "frame " << frame;
+    }
+    EXPECT_GT(framesShown, 0);
+}
+
 TEST_F(ScreensTest, TicTacToeHasNoSharesAndNobodyCheersADraw) {
     StartMatch("TicTacToe", "Match/TicTacToeController: {m_TrophyTowerBuilt: 3}");
     Conquer(0, 0);

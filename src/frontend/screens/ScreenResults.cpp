@@ -40,6 +40,7 @@ void ScreenResults::Describe(Schema<ScreenResults>& schema) {
 
 void ScreenResults::SetUp() {
     TintForTeams();
+    ShowVerdict(false);
     ShowTrophyDisplays(false);
     SetUpFigures();
     SetUpMvp();
@@ -133,6 +134,9 @@ void ScreenResults::OnLateFrame() {
     m_team2ScoreBarRect->SetWidth(fullWidth * m_shownShares[1]);
 }
 
+/// The ribbon that the verdict's word lies on would show empty while the bars grow.
+void ScreenResults::ShowVerdict(bool show) { m_victory->Object().Parent()->SetActive(show); }
+
 void ScreenResults::ShowTrophyDisplays(bool show) {
     m_team1TrophieBack->Object().Parent()->SetActive(show);
     m_team2TrophieBack->Object().Parent()->SetActive(show);
@@ -143,6 +147,7 @@ bool ScreenResults::IsOwnFigure(size_t index) { return index <= GameManager::ins
 void ScreenResults::ShowOutcome() {
     const bool won = m_gameResult == GameResult::WIN;
     const bool lost = m_gameResult == GameResult::LOSE;
+    ShowVerdict(true);
     Flourish(*(won ? m_victory : lost ? m_defeat : m_draw));
 
     const bool rewarded = !GameManager::instance->m_isTutorialScene;

@@ -34,6 +34,7 @@ private:
     void SetUpTrophies(int own, int rivals);
     void SetUpMvp();
     void ShowShare(int team, float share);
+    void ShowVerdict(bool show);
     void ShowTrophyDisplays(bool show);
     /// The human and its team-mates come first among the figures.
     static bool IsOwnFigure(size_t index);
