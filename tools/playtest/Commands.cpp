@@ -177,18 +177,10 @@ Action PressKey(Words& words) {
     return [key](Playthrough& game) { game.hands.PressKey(*key); };
 }
 
-/// A controller's B also feeds the button that the screens read, as on the desktop.
-using PadButtons = std::vector<InputButton InputDevice::*>;
-const std::map<std::string, PadButtons, std::less<>> kPadButtons = {
-    {"A", {&InputDevice::action1}},       {"B", {&InputDevice::action2, &InputDevice::back}},
-    {"RB", {&InputDevice::rightBumper}},  {"Left", {&InputDevice::dpadLeft}},
-    {"Right", {&InputDevice::dpadRight}},
-};
-
 Action PressPadButton(Words& words) {
     const std::string name = words.Take("BUTTON");
-    const auto found = kPadButtons.find(name);
-    if (found == kPadButtons.end())
+    const auto found = Hands::kPadButtons.find(name);
+    if (found == Hands::kPadButtons.end())
         throw std::invalid_argument("unknown button '" + name + "'; there are A, B, RB, Left, Right");
     return [&buttons = found->second](Playthrough& game) { game.hands.PressPadButtons(buttons); };
 }

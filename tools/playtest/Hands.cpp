@@ -94,6 +94,12 @@ void Hands::PressKey(Key key) {
     m_game.RunFrames(2);
 }
 
+const std::map<std::string, std::vector<InputButton InputDevice::*>, std::less<>> Hands::kPadButtons = {
+    {"A", {&InputDevice::action1}},       {"B", {&InputDevice::action2, &InputDevice::back}},
+    {"RB", {&InputDevice::rightBumper}},  {"Left", {&InputDevice::dpadLeft}},
+    {"Right", {&InputDevice::dpadRight}},
+};
+
 void Hands::PressPadButtons(std::span<InputButton InputDevice::*const> buttons) {
     InputSystem& input = Service<InputSystem>();
     if (!m_pad || !m_pad->attached) m_pad = &input.AttachController();

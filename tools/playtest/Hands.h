@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/touch/TouchControl.h"
@@ -32,6 +34,8 @@ public:
     /// Presses these buttons together on a game controller, which it plugs in first. The controller is then the device
     /// in use, until the next touch.
     void PressPadButtons(std::span<InputButton InputDevice::*const> buttons);
+    /// A controller's buttons by name, with what each feeds. B feeds the screens' button as well, as on the desktop.
+    static const std::map<std::string, std::vector<InputButton InputDevice::*>, std::less<>> kPadButtons;
     /// Throws when no text entry is open.
     void Type(const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "Monkey.h"
 
+#include <iterator>
+
 #include "Playthrough.h"
 #include "ScreenView.h"
 #include "engine/render/Screen.h"
@@ -10,10 +12,10 @@ namespace smudgery {
 void Monkey::DoSomething() {
     // The more often one is listed, the likelier it is.
     static constexpr void (Monkey::*kWhims[])() = {
-        &Monkey::TapAControl, &Monkey::TapAControl,  &Monkey::TapAControl,    &Monkey::TapAControl,
-        &Monkey::TapAnywhere, &Monkey::DragAnywhere, &Monkey::DragAnywhere,   &Monkey::PressAKey,
-        &Monkey::Type,        &Monkey::Resize,       &Monkey::LeaveForAWhile, &Monkey::Wait,
-        &Monkey::Wait,
+        &Monkey::TapAControl, &Monkey::TapAControl,     &Monkey::TapAControl,    &Monkey::TapAControl,
+        &Monkey::TapAnywhere, &Monkey::DragAnywhere,    &Monkey::DragAnywhere,   &Monkey::PressAKey,
+        &Monkey::Type,        &Monkey::Resize,          &Monkey::LeaveForAWhile, &Monkey::Wait,
+        &Monkey::Wait,        &Monkey::PressAPadButton,
     };
     (this->*OneOf(kWhims))();
 }
@@ -35,9 +37,16 @@ void Monkey::DragAnywhere() {
 }
 
 void Monkey::PressAKey() {
-    static constexpr Key kKeys[] = {Key::Up,     Key::Down,      Key::Left, Key::Right, Key::Space, Key::Enter,
-                                    Key::Escape, Key::Backspace, Key::D,    Key::I,     Key::S};
+    static constexpr Key kKeys[] = {Key::Up,    Key::Down,   Key::Left,      Key::Right, Key::Space,
+                                    Key::Enter, Key::Escape, Key::Backspace, Key::D,     Key::I,
+                                    Key::S,     Key::Digit1, Key::Digit2};
     m_game.hands.PressKey(OneOf(kKeys));
+}
+
+void Monkey::PressAPadButton() {
+    auto button = Hands::kPadButtons.begin();
+    std::advance(button, m_random.Range(0, static_cast<int>(Hands::kPadButtons.size())));
+    m_game.hands.PressPadButtons(button->second);
 }
 
 void Monkey::Type() {

@@ -6,7 +6,8 @@ namespace smudgery {
 
 class Playthrough;
 
-/// A player who does anything at all: taps, drags, types, pauses and resizes at random.
+/// A player who does anything at all: taps, drags, presses keys and a controller's buttons, types, pauses and resizes
+/// at random.
 class Monkey {
 public:
     /// Seeded from the run's generator, so that one seed gives one rampage.
@@ -19,6 +20,7 @@ private:
     void TapAnywhere();
     void DragAnywhere();
     void PressAKey();
+    void PressAPadButton();
     void Type();
     void LeaveForAWhile();
     void Resize();
