@@ -33,8 +33,8 @@ class Weapon;
 class Player : public Component, public IBroadcastListener {
 public:
     static constexpr float DAMAGE_DURATION = 0.5f;
-    /// A character that falls below this height is lost.
-    static constexpr float kDeathHeight = -3;
+    /// The surface of the sea under every level: a character that falls to it is lost.
+    static constexpr float kDeathHeight = -1.5f;
     using SavedItems = std::array<Ref<Skill>, 2>;
 
     static void Describe(Schema<Player>& schema);

@@ -16,6 +16,10 @@ namespace {
 constexpr float kExplosionShake = 0.25f;
 constexpr float kEndViewDelay = 2;
 constexpr float kEndViewRate = 2;
+/// The followed character's feet keep inside this share of the view, from its middle toward each edge.
+constexpr float kTargetInView = 0.96f;
+/// Less on its way down to the sea, so that the splash is seen whole.
+constexpr float kFallingInView = 0.7f;
 
 /// From where an edge of the view meets the ground to a camera at that height.
 Vec3 OffsetFromGround(const Vec3& backward, float turn, const Vec3& axis, float height) {
@@ -112,7 +116,22 @@ void PlayerCamera::KeepLevelInView() {
         ClampOrCentre(currentPos.z, min.z + offset(halfHeight, kRight).z, max.z + offset(-halfHeight, kRight).z);
     currentPos.x =
         ClampOrCentre(currentPos.x, min.x + offset(-halfWidth, kForward).x, max.x + offset(halfWidth, kForward).x);
+    const float sunk = Clamp(target->Position().y / Player::kDeathHeight, 0.0f, 1.0f);
+    const float share = Lerp(kTargetInView, kFallingInView, sunk);
+    KeepTargetInView(backward, halfHeight * share, halfWidth * share);
     Object().SetPosition(currentPos);
+}
+
+/// Beyond the level's rectangle, as on its way off an edge and down to the sea, the character is still followed.
+void PlayerCamera::KeepTargetInView(const Vec3& backward, float halfHeight, float halfWidth) {
+    const Vec3 followed = target->Position();
+    const float above = currentPos.y - followed.y;
+    if (above <= 0) return;
+    const auto offset = [&](float turn, const Vec3& axis) { return OffsetFromGround(backward, turn, axis, above); };
+    currentPos.z = ClampOrCentre(currentPos.z, followed.z + offset(-halfHeight, kRight).z,
+                                 followed.z + offset(halfHeight, kRight).z);
+    currentPos.x = ClampOrCentre(currentPos.x, followed.x + offset(halfWidth, kForward).x,
+                                 followed.x + offset(-halfWidth, kForward).x);
 }
 
 Routine PlayerCamera::LeaveForEndView() {

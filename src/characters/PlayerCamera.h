@@ -39,6 +39,7 @@ private:
     void Follow();
     Vec3 NextShakeOffset();
     void KeepLevelInView();
+    void KeepTargetInView(const Vec3& backward, float halfHeight, float halfWidth);
     Routine LeaveForEndView();
     void FlyToEndView();
 

@@ -2,6 +2,7 @@
 
 #include "arena/GrassManager.h"
 #include "characters/input/APlayerInputController.h"
+#include "characters/projectiles/TeamEffects.h"
 #include "characters/skills/Skill.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
@@ -24,6 +25,9 @@ constexpr float kProbeFrames = 1.5f;
 constexpr float kMoveMarkerDistance = 1.25f;
 constexpr float kGroundDiscHeight = 0.05f;
 constexpr float kFallHeight = -0.3f;
+/// Where a character goes into the sea, in its team's colours.
+constexpr std::string_view kSplashEffect = "Splash";
+constexpr float kSplashScale = 1.3f;
 
 void SetPlaying(Ref<ParticleSystem> effect, bool playing) {
     if (!effect || effect->IsPlaying() == playing) return;
@@ -225,7 +229,9 @@ void Player::CheckFall() {
     const Vec3 position = GetPosition();
     const bool wasFalling = std::exchange(m_falling, position.y <= kFallHeight);
     if (m_falling && !wasFalling) Audio::Play("fall", position);
-    if (position.y < kDeathHeight) OnDeath();
+    if (position.y >= kDeathHeight) return;
+    TeamEffects::Play(kSplashEffect, m_teamId, WithY(position, kDeathHeight), kSplashScale);
+    OnDeath();
 }
 
 void Player::AddSpeedUp(float factor) {

@@ -1,7 +1,10 @@
 #include "characters/CharacterTest.h"
 #include "characters/PlayerCamera.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "profile/colors/ColorScheme.h"
 
 namespace smudgery {
 namespace {
@@ -34,6 +37,35 @@ TEST_F(PlayerCameraTest, FollowsButKeepsTheLevelInView) {
     Screen::SetSize({720, 1280});
     RunFrames();
     EXPECT_NEAR(GroundAt({0.5f, 0}).z, -GroundAt({0.5f, 1}).z, 0.05f);
+}
+
+// The south edge is open: off it the character falls into the sea, and the camera follows it down.
+TEST_F(PlayerCameraTest, KeepsACharacterInViewAsItFallsOffAnEdgeAndSplashesItsTeamsColour) {
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+        Screen::SetSize(size);
+        Player& human = *Match().m_player;
+        Follow({0, 0, -11});
+        human.Object().SetPosition({0, 0, -13});
+        int frames = 0;
+        for (; human.Object().IsActive() && frames < 90; ++frames) {
+            RunFrames();
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(human.GetPosition());
+            ASSERT_TRUE(seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y)
+                << "off the screen at " << seen.x << ", " << seen.y << " after " << frames << " frames";
+        }
+        ASSERT_FALSE(human.Object().IsActive());
+
+        const Vec3 entry = WithY(human.GetPosition(), Player::kDeathHeight);
+        std::vector<Ref<ParticleSystem>> splashes = Scene::FindAll<ParticleSystem>();
+        std::erase_if(splashes, [&](const Ref<ParticleSystem>& effect) {
+            return !effect->IsPlaying() || Distance(effect->Object().Position(), entry) > 1;
+        });
+        ASSERT_FALSE(splashes.empty());
+        EXPECT_EQ(splashes.front()->material.GetColor().WithAlpha(1),
+                  Match().GetTeamColorScheme(0).general.WithAlpha(1));
+        EXPECT_THAT(Audio::PlayedInScene(), testing::Contains("death"));
+        RunSeconds(2.5f);
+    }
 }
 
 TEST_F(PlayerCameraTest, ShakesForNearExplosionsAndForBadNewsAboutTrees) {
