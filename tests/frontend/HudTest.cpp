@@ -89,6 +89,36 @@ TEST_F(HudTest, TheClockGivesWayToTheCountdownAndThatToTheResult) {
     EXPECT_THAT(TextsOf("Ingame"), IsEmpty());
 }
 
+// The camera keeps the character near the middle of the screen, but not where it meets the level's edge.
+TEST_F(HudTest, TheResultBannerStandsClearOfThePlayersCharacter) {
+    const std::string overTheMiddle =
+        "ResultBanner: {RectTransform: {position: [0, -480], upright: {position: [0, -900]}}}";
+    const struct {
+        std::string changes;
+        Vec3 place;
+    } cases[] = {{"", {0, 0, 0}}, {"", {18, 0, 14}}, {"", {-18, 0, -14}}, {overTheMiddle, {0, 0, 0}}};
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+        for (const auto& [changes, place] : cases) {
+            StartMatch("TheFort_PaintMode", changes);
+            Screen::SetSize(size);
+            Player& player = *Match().m_player;
+            player.Object().SetPosition(place);
+            RunSeconds(1);
+            RunAt(0.01f);
+            RunSeconds(0.5f);
+
+            const Camera& camera = *Camera::Main();
+            const float feet = camera.WorldToScreenPoint(player.GetPosition()).y;
+            const float head = camera.WorldToScreenPoint(player.GetPosition() + kUp * 2.6f).y;
+            const Rect banner = Piece("ResultBanner").Get<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(banner.y >= head || banner.y + banner.height <= feet)
+                << size.x << "x" << size.y << " at " << place.x << ", " << place.z << changes << ": the banner spans "
+                << banner.y << " to " << banner.y + banner.height << ", the character " << feet << " to " << head;
+            EXPECT_TRUE(banner.y >= 0 && banner.y + banner.height <= size.y);
+        }
+    }
+}
+
 TEST_F(HudTest, TowerNewsTakesTurnsAndNamesWhoDidIt) {
     StartMatch("TheFort_PaintMode");
     Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +91,7 @@ private:
     void AnnounceElimination(const Player& player);
     void AnnounceResult();
     void ShowResultBanner(const std::string& text);
+    void PlaceBannerClearOfPlayer(RectTransform& banner);
     void CelebrateTicTacToe();
 
     Ref<GameManager> m_gameManager;
@@ -112,6 +115,8 @@ private:
     Ref<EliminatedMessage> m_eliminatedMessage;
     Ref<SceneObject> m_resultRoot;
     Ref<Text> m_resultText;
+    /// Where the banner was authored to stand, taken when it first shows.
+    std::optional<Vec2> m_resultPlace;
     RoutineHandle m_duelBanner;
 
     Ref<SceneObject> m_boostAnchor;

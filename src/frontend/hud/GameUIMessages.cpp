@@ -1,5 +1,8 @@
 #include "arena/trees/Tree.h"
 #include "characters/Player.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/Pool.h"
 #include "frontend/TeamColors.h"
@@ -15,6 +18,9 @@
 namespace smudgery {
 
 static constexpr float kDuelBannerSeconds = 2;
+/// From the player's feet to the top of the name over its head, and the room kept around that.
+static constexpr float kFigureTop = 2.8f;
+static constexpr float kBannerClearance = 16;
 // Light enough to read on the feed's dark panels.
 static constexpr Color kOwnNewsColor{0.45f, 0.95f, 0.35f, 1};
 static constexpr Color kRivalNewsColor{1, 0.45f, 0.48f, 1};
@@ -117,6 +123,9 @@ void GameUI::AnnounceResult() {
 
     const GameMode mode = m_gameManager->m_gamemode;
     const GameResult result = m_gameManager->gameResult();
+    // The match is over: its news would only crowd the banner.
+    m_messageAnchor->SetActive(false);
+    m_treeMessage->Object().SetActive(false);
     if (mode == GameMode::BATTLE_ROYALE) {
         ShowResultBanner(result == GameResult::WIN ? "You are the number one!" : "Eliminated!");
     } else if (result == GameResult::DRAW) {
@@ -131,6 +140,31 @@ void GameUI::AnnounceResult() {
 void GameUI::ShowResultBanner(const std::string& text) {
     m_resultText->SetText(text);
     m_resultRoot->SetActive(true);
+    PlaceBannerClearOfPlayer(*m_resultRoot->Get<RectTransform>());
+}
+
+/// The banner keeps its authored place unless the player's character is under it; then it moves just below the
+/// character, or above it where there is no room below.
+void GameUI::PlaceBannerClearOfPlayer(RectTransform& banner) {
+    if (!m_resultPlace) m_resultPlace = banner.anchoredPosition();
+    banner.SetAnchoredPosition(*m_resultPlace);
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Player> player = m_gameManager->m_player;
+    if (!camera || !player || !player->Object().IsActive()) return;
+
+    // In canvas units, up from the middle of the screen. The banner hangs from the top of a screen-wide parent.
+    const auto height = [&](const Vec3& world) {
+        return Canvas::ScreenToCanvas(Vec2(camera->WorldToScreenPoint(world))).y;
+    };
+    const float feet = height(player->GetPosition()) - kBannerClearance;
+    const float head = height(player->GetPosition() + kUp * kFigureTop) + kBannerClearance;
+    const float screenTop = Canvas::ScreenToCanvas(Vec2(Screen::Size())).y;
+    const float bottom = screenTop + m_resultPlace->y - banner.size().y * banner.pivot().y;
+    const float top = bottom + banner.size().y;
+    if (bottom >= head || top <= feet) return;
+
+    const bool roomBelow = feet - banner.size().y >= -screenTop;
+    banner.SetAnchoredPosition(*m_resultPlace + Vec2(0, roomBelow ? feet - top : head - bottom));
 }
 
 }  // namespace smudgery
