@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/render/Screen.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,36 @@ TEST_F(TrophyRoadTest, NewTrophiesFillOneStepAfterTheOther) {
     const Rect bar = PartOf(2, "Track/Fill").Get<RectTransform>()->ScreenRect();
     EXPECT_TRUE(ObjectNamed("Counter").IsActive());
     EXPECT_NEAR(ObjectNamed("Counter").Position().x, bar.x + bar.width / 4, 1);
+}
+
+TEST_F(TrophyRoadTest, OpensWithTheWaitingCardOrElseThePlayersPlaceInFullView) {
+    using enum TROPHY_REWARD_TYPE;
+    std::vector<Reward>& rewards = RewardManager::instance().m_rewards;
+    rewards.clear();
+    for (int step = 0; step < 30; ++step) rewards.push_back({500 + step, COLOR, 1, 10 * (step + 1)});
+    constexpr int kWaiting = 17;
+
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        Screen::SetSize(size);
+        const auto whole = [&](const SceneObject& part) {
+            const Rect area = part.Get<RectTransform>()->ScreenRect();
+            return area.x >= 0 && area.y >= 0 && area.x + area.width <= size.x && area.y + area.height <= size.y;
+        };
+        Profile().m_claimedRewards.clear();
+        OpenRoad(4, 4);
+        RunSeconds(3);
+        EXPECT_TRUE(whole(*ObjectNamed("Start").FindChild("Plate"))) << size.x << "x" << size.y;
+        EXPECT_TRUE(whole(*ObjectNamed("Counter").FindChild("Bubble"))) << size.x << "x" << size.y;
+
+        for (int step = 0; step < 20; ++step) {
+            if (step != kWaiting) Profile().AddClaimedReward(500 + step);
+        }
+        OpenRoad(205, 205);
+        RunSeconds(4);
+        const Rect card = PartOf(kWaiting, "Reward").Get<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(whole(PartOf(kWaiting, "Reward"))) << size.x << "x" << size.y;
+        EXPECT_NEAR(card.x + card.width / 2, size.x / 2, 2) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(TrophyRoadTest, TheFillRunsOnPastTheLastReward) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "foundation/debug/Debug.h"
 #include "frontend/ColorChoice.h"
@@ -32,7 +33,7 @@ constexpr const char* kFillSound = "bar_progress";
 constexpr float kFillRate = 4;
 constexpr float kFillTolerance = 0.001f;
 constexpr float kGlideRate = 2;
-constexpr float kGlideTolerance = 0.01f;
+constexpr float kGlideTolerance = 0.002f;
 constexpr float kGlideDelay = 0.5f;
 
 PlayerProfile& Profile() { return ProfileManager::Profile(); }
@@ -232,7 +233,7 @@ void ScreenTrophyRoad::FinishProgressionAnimation() {
     SetUpTrophyCounter();
     Audio::Stop(kFillSound);
     if (!m_pendingThreshold) return;
-    m_progressionScroll = GetScroll(m_pendingThreshold->GetRightEdge());
+    m_progressionScroll = GetScroll(m_pendingThreshold->GetRewardCenter());
     StartRoutine(ScrollToPending());
 }
 
@@ -262,10 +263,15 @@ Vec3 ScreenTrophyRoad::GetThropiesPosition() const {
     return m_trophyThresholds.back()->GetFinalPosition();
 }
 
+/// The scroll value that brings that x of the road under the centre mark, for the view's width and the road's scale.
 float ScreenTrophyRoad::GetScroll(float targetPos) const {
-    const float center = m_center->LocalPosition().x;
-    if (m_trophyThresholds.empty() || targetPos <= center) return 0;
-    return InverseLerp(center, m_trophyThresholds.back()->GetRightEdge(), targetPos);
+    const ScrollView& strip = *m_content->Object().Parent()->Get<ScrollView>();
+    const Rect view = strip.ViewRect();
+    const Rect road = strip.ContentRect();
+    const float hidden = road.width - view.width;
+    if (hidden <= 0 || m_content->width() <= 0) return 0;
+    const float along = (targetPos - m_content->rect().x) * road.width / m_content->width();
+    return Clamp01((view.x + along - m_center->LocalPosition().x) / hidden);
 }
 
 void ScreenTrophyRoad::JumpTo(float targetPos) {
@@ -274,7 +280,7 @@ void ScreenTrophyRoad::JumpTo(float targetPos) {
 }
 
 void ScreenTrophyRoad::ScrollToCenter() {
-    JumpTo(m_pendingThreshold ? m_pendingThreshold->GetRightEdge() : GetThropiesPosition().x);
+    JumpTo(m_pendingThreshold ? m_pendingThreshold->GetRewardCenter() : GetThropiesPosition().x);
 }
 
 Routine ScreenTrophyRoad::ScrollToPending() {
@@ -286,6 +292,7 @@ void ScreenTrophyRoad::GlideToProgression() {
     const float value = Lerp(m_scrollBar->value(), m_progressionScroll, kGlideRate * Time::Delta());
     m_scrollBar->SetValue(value);
     if (std::abs(value - m_progressionScroll) >= kGlideTolerance) return;
+    m_scrollBar->SetValue(m_progressionScroll);  // The last step is too small to see, and leaves the card centred.
     m_snapToProgression = false;
     m_progressionScroll = GetScroll(GetThropiesPosition().x);
 }

@@ -86,4 +86,10 @@ Vec3 TrophyThreshold::GetFinalPosition() const {
 
 float TrophyThreshold::GetWidth() const { return m_content->width(); }
 
+float TrophyThreshold::GetRewardCenter() const {
+    if (!m_rewardIcons) return GetRightEdge();
+    const Rect card = m_rewardIcons->Get<RectTransform>()->RectIn(*Object().Parent());
+    return card.Center().x;
+}
+
 }  // namespace smudgery

@@ -36,6 +36,8 @@ public:
     Vec3 GetFinalPosition() const;
     float GetWidth() const;
     float GetRightEdge() const { return Object().LocalPosition().x + GetWidth(); }
+    /// The middle of the reward's card, along the road.
+    float GetRewardCenter() const;
 
     Ref<Button> m_claimButton;
 
