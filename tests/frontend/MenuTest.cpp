@@ -170,6 +170,23 @@ TEST_F(MenuTest, TheSelectedCardShowsWhenTheRotationAddsOneAndWhenTheScreenTurns
     EXPECT_LT(strip.normalizedPosition(Axis::Horizontal), 0.01f);
 }
 
+TEST_F(MenuTest, AnUnseenModeComesForwardAsFarAsTheSelectedCardStaysWhole) {
+    Profile().m_unseenGameModes = {static_cast<int>(GameMode::PAINT_BUCKET)};
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        Screen::SetSize(size);
+        OpenMenu();
+        Press("Play");
+        RunSeconds(1);
+        for (const char* card : {"PAINT/Selected", "PAINT_BUCKET"}) {
+            const Rect area = ObjectNamed("Picker")
+                                  .FindChild(std::string("Strip/Content/") + card)
+                                  ->Get<RectTransform>()
+                                  ->ScreenRect();
+            EXPECT_TRUE(area.x >= 0 && area.x + area.width <= size.x) << card << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(MenuTest, TheRunningLiveOpsCardIsCentredAndTellsOfItsMode) {
     Profile().m_selectedGameMode = GameMode::CUSTOM;
     Profile().m_nextGameModeIndex = 1;

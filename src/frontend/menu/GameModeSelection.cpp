@@ -20,6 +20,9 @@ namespace {
 
 const Registration<GameModeSelection> registration;
 
+/// The selected card's frame and its swell reach past its rectangle.
+constexpr float kSelectedCardRoom = 40;
+
 /// Any index below `count` but this one, unless it is the only one.
 int AnotherIndex(int index, int count) { return count > 1 ? (index + Random::Range(1, count)) % count : index; }
 
@@ -65,7 +68,7 @@ Ref<GameModePill> GameModeSelection::PillOfSelectedMode() const {
     return matching ? matching : firstUnlocked;
 }
 
-/// A mode that the player hasn't seen yet comes before the selected one.
+/// A mode that the player hasn't seen yet comes to the middle, as far as the selected one stays in full view.
 void GameModeSelection::CenterPill() {
     const std::vector<int>& unseen = ProfileManager::Profile().m_unseenGameModes;
     Ref<GameModePill> target = m_selectedPill;
@@ -75,6 +78,10 @@ void GameModeSelection::CenterPill() {
     if (!target) return;
     m_scrollRect->content()->Get<LayoutGroup>()->Arrange();
     UIExtensions::ScrollToCenter(*m_scrollRect, *target->Get<RectTransform>(), Axis::Horizontal);
+    if (m_selectedPill && target != m_selectedPill) {
+        UIExtensions::ScrollIntoView(*m_scrollRect, *m_selectedPill->Get<RectTransform>(), Axis::Horizontal,
+                                     kSelectedCardRoom);
+    }
 }
 
 void GameModeSelection::SetUpLiveOpsPills() {
