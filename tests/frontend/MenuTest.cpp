@@ -136,6 +136,23 @@ TEST_F(MenuTest, APickedColourIsStoredShownAndReported) {
                                                               AllOf(Not(HasSubstr("GREEN")), HasSubstr("PURPLE"))));
 }
 
+TEST_F(MenuTest, ThePaletteLeavesTheCharactersNameInSight) {
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        Screen::SetSize(size);
+        OpenMenu();
+        Press("Colors");
+        RunSeconds(0.5f);
+        const Rect palette = ComponentOn<RectTransform>("Palette").ScreenRect();
+        const Rect name = ComponentOn<RectTransform>("Archetype").ScreenRect();
+        const bool apart = palette.x >= name.x + name.width || name.x >= palette.x + palette.width ||
+                           palette.y >= name.y + name.height || name.y >= palette.y + palette.height;
+        EXPECT_TRUE(apart) << size.x << "x" << size.y;
+        EXPECT_TRUE(palette.x >= 0 && palette.y >= 0 && palette.x + palette.width <= size.x &&
+                    palette.y + palette.height <= size.y)
+            << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(MenuTest, AVariantHidesItsCardsEvenWhenTheRotationAdvances) {
     WriteAsset("data/ABTestingData.yaml",
                "m_abTests: [{id: Quiet, rewardData: Rewards/ItemBoxes, itemBoxAsMain: true, liveOpsEnabled: false}]");
