@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/hud/PlayerIngameUI.h"
@@ -122,6 +124,29 @@ TEST_F(ScreensTest, TheLineUpNamesEveryoneAndThenCountsDown) {
     for (const char* number : {"3", "2", "1"}) EXPECT_NEAR(framesShown[number], 30, 1) << number;
     EXPECT_NEAR(framesShown["GO"], 15, 1);
     EXPECT_EQ(Reported("gameplay.start").size(), 1u);
+}
+
+TEST_F(ScreensTest, TheCountdownLeavesThePlayersCharacterInSight) {
+    Profile().AddSeenTutorial(GameMode::PAINT);
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        Screen::SetSize(size);
+        GoTo(SCENE::MAP_THEFORT_PAINT);
+        const SceneObject& back = ObjectNamed("CountdownBack");
+        const Player& player = *Match().m_player;
+        // From the near edge of the ring at its feet to the top of the name over its head.
+        const auto lowest = [&] { return Camera::Main()->WorldToScreenPoint(player.GetPosition() - kForward).y; };
+        const auto highest = [&] { return Camera::Main()->WorldToScreenPoint(player.GetPosition() + kUp * 2.6f).y; };
+        int framesSeen = 0;
+        for (int frame = 0; frame < 400 && !Match().IsPlaying(); ++frame, RunFrames()) {
+            if (!back.IsActive()) continue;
+            ++framesSeen;
+            const Rect badge = back.Get<RectTransform>()->ScreenRect();
+            ASSERT_TRUE(badge.y >= highest() || badge.y + badge.height <= lowest())
+                << size.x << "x" << size.y << ": the countdown spans " << badge.y << " to " << badge.y + badge.height
+                << ", the character " << lowest() << " to " << highest();
+        }
+        EXPECT_GT(framesSeen, 90);
+    }
 }
 
 TEST_F(ScreensTest, TeamResultsTellSharesTrophiesAndWhoCheers) {
