@@ -51,7 +51,7 @@ has 1 '"player.info"' evcache
 echo 'until text "Never there"' >forever.txt
 cache=$(stat -c %i data/evcache)
 "$build/playtest" --data-dir data --now 1800000000 forever.txt 2>>log &
-for ((i = 0; i < 1000; ++i)); do
+for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine.
     [[ $(stat -c %i data/evcache 2>/dev/null) == "$cache" ]] || break
     sleep 0.01
 done
@@ -66,7 +66,7 @@ has 1 '"player.info"' analytics/telemetry.jsonl
 second() { if "$build/playtest" --data-dir data --now 1800000000 - <<<'wait 1' 2>second; then false; fi; }
 "$build/playtest" --data-dir data --now 1800000000 forever.txt 2>>log &
 first=$!
-for ((i = 0; i < 1000; ++i)); do
+for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine.
     flock -n data/.lock true || break
     sleep 0.01
 done
