@@ -66,8 +66,9 @@ has 1 '"player.info"' analytics/telemetry.jsonl
 second() { if "$build/playtest" --data-dir data --now 1800000000 - <<<'wait 1' 2>second; then false; fi; }
 "$build/playtest" --data-dir data --now 1800000000 forever.txt 2>>log &
 first=$!
-for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine.
-    flock -n data/.lock true || break
+lock=$(stat -c %i data/.lock)
+for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine. Probing with flock could beat the copy to it.
+    grep -q ":$lock " /proc/locks && break
     sleep 0.01
 done
 second
