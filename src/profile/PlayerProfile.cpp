@@ -1,8 +1,11 @@
 #include "profile/PlayerProfile.h"
 
+#include <utf8.h>
+
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "foundation/SaturatingAdd.h"
+#include "foundation/text/Parse.h"
 #include "match/GameConstants.h"
 #include "match/GameManager.h"
 #include "profile/LiveOpsConfig.h"
@@ -30,6 +33,16 @@ PlayerProfile::PlayerProfile() : m_startTimestamp(Now()) {
     do {
         m_startRandom = Random::Value();
     } while (m_startRandom >= 1);
+}
+
+std::string PlayerProfile::CleanName(std::string_view text, size_t longest, std::string_view refused) {
+    std::u32string letters = utf8::utf8to32(utf8::replace_invalid(std::string(text)));
+    std::erase_if(letters, [&](char32_t letter) {
+        return letter < U' ' || letter == U'\x7F' ||
+               (letter <= U'~' && refused.find(static_cast<char>(letter)) != refused.npos);
+    });
+    letters.resize(std::min(letters.size(), longest));
+    return std::string(Trim(utf8::utf32to8(letters)));
 }
 
 void PlayerProfile::IncreaseTrophies(int trophies) {

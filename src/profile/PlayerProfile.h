@@ -44,11 +44,20 @@ public:
     static constexpr char FIRST_LEVEL_SEPARATOR = ':';
     static constexpr char SECOND_LEVEL_SEPARATOR = '@';
     static constexpr char THIRD_LEVEL_SEPARATOR = '#';
+    /// In letters, as the name entry takes it. A rival's name may carry a decoration of up to four more.
+    static constexpr int LONGEST_NAME = 12;
+    static constexpr int LONGEST_RIVAL_NAME = LONGEST_NAME + 4;
+    static constexpr std::string_view DEFAULT_NAME = "Player";
 
     PlayerProfile();
 
+    /// The text as the name entry leaves a name: without control characters or `refused` ones, with no more than
+    /// `longest` letters, and without white space around it.
+    static std::string CleanName(std::string_view text, size_t longest, std::string_view refused = {});
+
     std::string SaveToString() const;
-    /// Skips each line that can't be parsed, with a warning. False when there was one.
+    /// Skips each line, or item of a list, that can't be parsed, and brings each value into the range that the game
+    /// writes, with a warning. False when there was one, or when no line had a known key.
     bool LoadFromString(std::string_view text);
 
     /// Puts the default in place of each index or name that the game's data doesn't have.
@@ -107,7 +116,7 @@ public:
     bool operator==(const PlayerProfile&) const = default;
 
     bool m_needsSaving = false;
-    std::string m_name = "Player";
+    std::string m_name{DEFAULT_NAME};
     bool m_tutorialDone = false;
     OrderedMap<GameMode, int> m_lastTipByGameMode;
     int m_numGamesStarted = 0;
@@ -140,6 +149,9 @@ public:
     bool m_ftuxDone = false;
     std::vector<std::string> m_discoveredCharacters;
     std::vector<GameMode> m_seenTutorials;
+    /// Lines whose keys this version doesn't know, as they were read: a later version may have written them. They are
+    /// written back after the known ones.
+    std::vector<std::string> m_unknownLines;
 
 private:
     template <class T>

@@ -93,15 +93,23 @@ void ProfileManager::SaveProfile() {
 }
 
 void ProfileManager::KeepDamagedFile() {
-    if (m_damagedText) ReplaceFile(SavePath() += ".damaged", *m_damagedText);
+    if (!m_damagedText) return;
+    const std::filesystem::path copy = SavePath() += ".damaged";
+    ReplaceFile(copy, *m_damagedText);
     m_damagedText.reset();
+    Log::Info("The save file as it was found is kept as {}", copy.filename().string());
 }
 
 void ProfileManager::CreateNames() {
     if (!sm_names.empty()) return;
     const std::string text = Assets::ReadText("data/Misc/names.txt").value_or("");
+    // A rival's name is saved as it was shown, so it holds no separator of the save file.
+    constexpr char kSeparators[] = {PlayerProfile::FIRST_LEVEL_SEPARATOR, PlayerProfile::SECOND_LEVEL_SEPARATOR,
+                                    PlayerProfile::THIRD_LEVEL_SEPARATOR};
     for (const std::string_view line : Split(text, '\n')) {
-        if (!Trim(line).empty()) sm_names.emplace_back(Trim(line));
+        std::string name = PlayerProfile::CleanName(line, PlayerProfile::LONGEST_NAME,
+                                                    std::string_view(kSeparators, std::size(kSeparators)));
+        if (!name.empty()) sm_names.push_back(std::move(name));
     }
 }
 

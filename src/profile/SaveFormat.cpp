@@ -1,5 +1,11 @@
 // The profile as the text of the save file: one "key:value" line for each field. docs/saving.md describes it.
 
+#include <fmt/format.h>
+#include <utf8.h>
+
+#include <limits>
+#include <span>
+
 #include "engine/core/Log.h"
 #include "foundation/text/Parse.h"
 #include "profile/PlayerProfile.h"
@@ -14,6 +20,15 @@ constexpr char kAfterItem = Profile::SECOND_LEVEL_SEPARATOR;
 constexpr char kInsideItem = Profile::THIRD_LEVEL_SEPARATOR;
 constexpr size_t kMostLinesNamed = 30;
 constexpr size_t kLongestQuote = 60;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// A share of the ground, in percent.
+constexpr float kBestScore = 100;
+/// The last tip of a mode that has none.
+constexpr int kNoTip = -1;
+// Room for the lines of a later version, but not for a file's worth of noise.
+constexpr size_t kLongestKey = 64;
+constexpr size_t kLongestUnknownValue = 64 << 10;
+constexpr size_t kMostUnknownLines = 64;
 
 // Writing values.
 
@@ -45,7 +60,23 @@ std::string Text(const std::optional<T>& value) {
     return Text(*value);
 }
 
+/// Short, and safe to print whatever the file held.
+std::string Quote(std::string_view text) {
+    std::string quote(text.substr(0, kLongestQuote));
+    std::ranges::replace_if(
+        quote, [](char c) { return c < ' ' || c > '~'; }, '?');
+    return quote;
+}
+
 // Reading values. Each throws std::invalid_argument for a text that is none.
+
+/// What was wrong with a line that was still read: the items of a list that were skipped, or a value that was brought
+/// into range.
+struct Reading {
+    /// The file ends in this line without a line feed, so its value may be cut short.
+    bool unterminated = false;
+    std::vector<std::string> faults;
+};
 
 std::vector<std::string_view> Parts(std::string_view text, char separator, size_t atLeast) {
     std::vector<std::string_view> parts = Split(text, separator, EmptyPieces::Drop);
@@ -59,45 +90,135 @@ void Parse(std::string_view text, int& value) { value = ParseInt(text); }
 void Parse(std::string_view text, int64_t& value) { value = ParseInt64(text); }
 void Parse(std::string_view text, float& value) { value = ParseFloat(text); }
 
+/// The trophies follow the last '#', so a name may hold one.
 void Parse(std::string_view text, LeaderboardEntry& entry) {
-    const auto parts = Parts(text, kInsideItem, 2);
-    entry = {std::string(parts[0]), ParseInt(parts[1])};
+    const size_t end = text.rfind(kInsideItem);
+    if (end == std::string_view::npos) throw std::invalid_argument("a part is missing");
+    entry = {std::string(text.substr(0, end)), ParseInt(text.substr(end + 1))};
 }
 
 template <class E>
 requires std::is_enum_v<E>
 void Parse(std::string_view text, E& value) { value = ParseMember<E>(text); }
 
+/// Reads each item of a list, and passes over one that can't be read: a later version may have added a member.
+template <class ReadItem>
+void ReadItems(std::string_view text, Reading& reading, ReadItem read) {
+    const std::vector<std::string_view> items = Split(text, kAfterItem);
+    const size_t faultsBefore = reading.faults.size();
+    bool anyRead = false;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const std::string_view item = items[index];
+        if (Trim(item).empty()) continue;
+        // The game ends every item with its separator, so one at the end of the file without it was cut short.
+        if (reading.unterminated && index + 1 == items.size()) {
+            reading.faults.push_back(fmt::format("skipped \"{}\", which is cut short", Quote(item)));
+            continue;
+        }
+        try {
+            read(item);
+            anyRead = true;
+        } catch (const std::invalid_argument& error) {
+            reading.faults.push_back(fmt::format("skipped \"{}\": {}", Quote(item), error.what()));
+        }
+    }
+    // Then the line is refused, and the value that the field had stays.
+    if (!anyRead && reading.faults.size() > faultsBefore) {
+        const auto skipped = std::span(reading.faults).subspan(faultsBefore);
+        throw std::invalid_argument(fmt::format("no item can be read: {}", fmt::join(skipped, "; ")));
+    }
+}
+
 template <class T>
-void Parse(std::string_view text, std::vector<T>& list) {
-    for (const std::string_view item : Parts(text, kAfterItem, 0)) Parse(item, list.emplace_back());
+void Parse(std::string_view text, std::vector<T>& list, Reading& reading) {
+    ReadItems(text, reading, [&](std::string_view item) {
+        T value{};
+        Parse(item, value);
+        list.push_back(std::move(value));
+    });
 }
 
 template <class Key, class Value>
-void Parse(std::string_view text, OrderedMap<Key, Value>& map) {
-    for (const std::string_view item : Parts(text, kAfterItem, 0)) {
+void Parse(std::string_view text, OrderedMap<Key, Value>& map, Reading& reading) {
+    ReadItems(text, reading, [&](std::string_view item) {
         const auto parts = Parts(item, kInsideItem, 2);
-        Value& value = map[ParseMember<Key>(parts[0])];
+        const Key key = ParseMember<Key>(parts[0]);
+        Value value{};
         if constexpr (std::is_same_v<Value, DifficultyInfo>) {
             value.FromStrings(parts, 1);
         } else {
             Parse(parts[1], value);
         }
-    }
+        map[key] = value;
+    });
 }
 
 template <class T>
-void Parse(std::string_view text, std::optional<T>& value) {
-    Parse(text, value.emplace());
+void Parse(std::string_view text, std::optional<T>& value, Reading& reading) {
+    Parse(text, value.emplace(), reading);
+}
+
+// Bringing values into the range that the game writes. Each returns whether the value changed.
+
+template <class T>
+bool Clamp(T& value, T low, T high) {
+    const T fitted = std::clamp(value, low, high);
+    const bool changed = fitted != value;
+    value = fitted;
+    return changed;
+}
+
+template <class T, T Lowest = 0>
+bool AtLeast(T& value) {
+    return Clamp(value, Lowest, std::numeric_limits<T>::max());
+}
+
+bool FitScore(float& percent) { return Clamp(percent, 0.0f, kBestScore); }
+
+/// Drawn below 1, but seven digits may round it up to 1.
+bool FitStartRandom(float& value) { return Clamp(value, 0.0f, 1.0f); }
+
+bool FitStreak(DifficultyInfo& info) { return AtLeast(info.m_rowNum); }
+
+template <auto FitValue, class Key, class Value>
+bool FitValues(OrderedMap<Key, Value>& map) {
+    bool changed = false;
+    OrderedMap<Key, Value> fitted;
+    for (auto [key, value] : map) {
+        changed = FitValue(value) || changed;
+        fitted[key] = value;
+    }
+    map = std::move(fitted);
+    return changed;
+}
+
+bool FitName(std::string& name, size_t longest) {
+    std::string fitted = Profile::CleanName(name, longest);
+    const bool changed = fitted != name;
+    name = std::move(fitted);
+    return changed;
+}
+
+bool FitPlayerName(std::string& name) {
+    const bool changed = FitName(name, Profile::LONGEST_NAME);
+    if (!name.empty()) return changed;
+    name = Profile::DEFAULT_NAME;
+    return true;
+}
+
+bool FitRivals(std::optional<std::vector<LeaderboardEntry>>& rivals) {
+    bool changed = false;
+    for (LeaderboardEntry& rival : *rivals) changed = FitName(rival.m_name, Profile::LONGEST_RIVAL_NAME) || changed;
+    return changed;
 }
 
 // The lines.
 
-/// Reading a line changes the profile only when the whole of its value is good.
+/// Reading a line changes the profile only when its value can be read, if only in part.
 struct Line {
     std::string_view key;
     std::string (*write)(const Profile&);
-    void (*read)(std::string_view, Profile&);
+    void (*read)(std::string_view, Profile&, Reading&);
     /// Null for a line that is always written.
     bool (*isWritten)(const Profile&) = nullptr;
 };
@@ -107,20 +228,28 @@ std::string WriteField(const Profile& profile) {
     return Text(profile.*Member);
 }
 
-template <auto Member>
-void ReadField(std::string_view text, Profile& profile) {
+template <auto Member, auto Fit = nullptr>
+void ReadField(std::string_view text, Profile& profile, Reading& reading) {
     std::remove_cvref_t<decltype(profile.*Member)> value{};
-    Parse(text, value);
+    if constexpr (requires { Parse(text, value, reading); }) {
+        Parse(text, value, reading);
+    } else {
+        Parse(text, value);
+    }
+    if constexpr (!std::is_null_pointer_v<decltype(Fit)>) {
+        if (Fit(value)) reading.faults.push_back(fmt::format("out of range, read as \"{}\"", Quote(Text(value))));
+    }
     profile.*Member = std::move(value);
 }
 
-template <auto Member>
+template <auto Member, auto Fit = nullptr>
 constexpr Line Field(std::string_view key, bool (*isWritten)(const Profile&) = nullptr) {
-    return {key, WriteField<Member>, ReadField<Member>, isWritten};
+    return {key, WriteField<Member>, ReadField<Member, Fit>, isWritten};
 }
 
-void ReadTrophies(std::string_view text, Profile& profile) {
-    profile.m_trophies = profile.m_lastTrophies = ParseInt(text);
+void ReadTrophies(std::string_view text, Profile& profile, Reading& reading) {
+    ReadField<&Profile::m_trophies, AtLeast<int>>(text, profile, reading);
+    profile.m_lastTrophies = profile.m_trophies;
 }
 
 std::string WriteLiveOps(const Profile& profile) {
@@ -128,20 +257,20 @@ std::string WriteLiveOps(const Profile& profile) {
                        profile.m_gameModeChangeTimestamp);
 }
 
-void ReadLiveOps(std::string_view text, Profile& profile) {
+void ReadLiveOps(std::string_view text, Profile& profile, Reading&) {
     const auto parts = Parts(text, kAfterItem, 3);
     std::tie(profile.m_currentGameModeIndex, profile.m_nextGameModeIndex, profile.m_gameModeChangeTimestamp) =
         std::tuple(ParseInt(parts[0]), ParseInt(parts[1]), ParseInt64(parts[2]));
 }
 
 /// Unlike the others, a second line of these adds to the first.
-void ReadSeenTutorials(std::string_view text, Profile& profile) {
+void ReadSeenTutorials(std::string_view text, Profile& profile, Reading& reading) {
     std::vector<GameMode> modes;
-    Parse(text, modes);
+    Parse(text, modes, reading);
     profile.m_seenTutorials.insert(profile.m_seenTutorials.end(), modes.begin(), modes.end());
 }
 
-void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile) {
+void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile, Reading&) {
     try {
         profile.m_doubleTrophyTimeStamp = ParseInt64(text);
     } catch (const std::invalid_argument&) {
@@ -150,52 +279,95 @@ void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile) {
 }
 
 constexpr Line kLines[] = {
-    Field<&Profile::m_name>("name"),
-    Field<&Profile::m_startTimestamp>("start_timestamp"),
-    Field<&Profile::m_startRandom>("start_random"),
+    Field<&Profile::m_name, FitPlayerName>("name"),
+    Field<&Profile::m_startTimestamp, AtLeast<int64_t>>("start_timestamp"),
+    Field<&Profile::m_startRandom, FitStartRandom>("start_random"),
     Field<&Profile::m_tutorialDone>("tutorial_done"),
-    Field<&Profile::m_lastTipByGameMode>("last_tip_by_game_mode"),
-    Field<&Profile::m_numGamesStarted>("games_started"),
+    Field<&Profile::m_lastTipByGameMode, FitValues<AtLeast<int, kNoTip>, GameMode, int>>("last_tip_by_game_mode"),
+    Field<&Profile::m_numGamesStarted, AtLeast<int>>("games_started"),
     Field<&Profile::m_selectedCharacter>("selected_char"),
     Field<&Profile::m_selectedColor>("selected_color"),
     Field<&Profile::m_selectedGameMode>("selected_game_mode"),
-    Field<&Profile::m_bestScore>("score"),
+    Field<&Profile::m_bestScore, FitScore>("score"),
     {"trophies", WriteField<&Profile::m_trophies>, ReadTrophies},
     Field<&Profile::m_trophyroadFinished>("trophy_road_finished"),
     Field<&Profile::m_claimedRewards>("claimed_rewards"),
     Field<&Profile::m_unseenGameModes>("unseen_gamemodes"),
     Field<&Profile::m_unseenColors>("unseen_colors"),
-    Field<&Profile::m_leaderboardEntries>("leaderboard_entries",
-                                          [](const Profile& p) { return p.m_leaderboardEntries.has_value(); }),
-    Field<&Profile::m_difficultySettings>("difficulties",
-                                          [](const Profile& p) { return !p.m_difficultySettings.empty(); }),
+    Field<&Profile::m_leaderboardEntries, FitRivals>(
+        "leaderboard_entries", [](const Profile& p) { return p.m_leaderboardEntries.has_value(); }),
+    Field<&Profile::m_difficultySettings, FitValues<FitStreak, GameMode, DifficultyInfo>>(
+        "difficulties", [](const Profile& p) { return !p.m_difficultySettings.empty(); }),
     {"live_ops_game_modes", WriteLiveOps, ReadLiveOps},
     {"seen_tutorials", WriteField<&Profile::m_seenTutorials>, ReadSeenTutorials,
      [](const Profile& p) { return !p.m_seenTutorials.empty(); }},
-    Field<&Profile::m_completedMatches>("completed_matches"),
-    Field<&Profile::m_gamesPlayed>("games_played"),
-    Field<&Profile::m_gamesWon>("games_won"),
+    Field<&Profile::m_completedMatches, AtLeast<int>>("completed_matches"),
+    Field<&Profile::m_gamesPlayed, AtLeast<int>>("games_played"),
+    Field<&Profile::m_gamesWon, AtLeast<int>>("games_won"),
     Field<&Profile::m_ftuxDone>("ftux_done", [](const Profile& p) { return p.m_ftuxDone; }),
-    Field<&Profile::m_ftuxCounter>("ftux", [](const Profile& p) { return !p.m_ftuxDone; }),
+    Field<&Profile::m_ftuxCounter, FitValues<AtLeast<int>, Profile::FTUX_STEP, int>>(
+        "ftux", [](const Profile& p) { return !p.m_ftuxDone; }),
     Field<&Profile::m_discoveredCharacters>("characters_discovered"),
     {"double_trophy_timestamp", WriteField<&Profile::m_doubleTrophyTimeStamp>, ReadDoubleTrophyTimeStamp},
 };
 
-/// An unknown key is no mistake: a later version may have written it.
-void ReadLine(std::string_view text, Profile& profile) {
-    if (Trim(text).empty()) return;
-    const std::vector<std::string_view> parts = Split(text, kAfterKey);
-    if (parts.size() < 2) throw std::invalid_argument("it has no value");
-    const Line* line = std::ranges::find(kLines, parts[0], &Line::key);
-    if (line != std::end(kLines)) line->read(parts[1], profile);
+bool IsKey(std::string_view key) {
+    const auto isKeyCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '-';
+    };
+    return !key.empty() && key.size() <= kLongestKey && std::ranges::all_of(key, isKeyCharacter);
 }
 
-/// Short, and safe to print whatever the file held.
-std::string Quote(std::string_view line) {
-    std::string quote(line.substr(0, kLongestQuote));
-    std::ranges::replace_if(
-        quote, [](char c) { return c < ' ' || c > '~'; }, '?');
-    return quote;
+/// An unknown key is no mistake: a later version may have written it. Noise is kept out, and the lines are bounded.
+void KeepUnknownLine(std::string_view key, std::string_view value, Profile& profile) {
+    if (!IsKey(key)) throw std::invalid_argument("that is no key");
+    if (value.size() > kLongestUnknownValue) throw std::invalid_argument("its key is unknown and its value too long");
+    const bool isText = utf8::is_valid(value.begin(), value.end()) &&
+                        std::ranges::none_of(value, [](char c) { return c >= 0 && c < ' ' && c != '\t'; });
+    if (!isText) throw std::invalid_argument("its value is no text");
+
+    const std::string line = fmt::format("{}{}{}", key, kAfterKey, value);
+    std::vector<std::string>& lines = profile.m_unknownLines;
+    const auto same = std::ranges::find_if(
+        lines, [&](std::string_view kept) { return kept.starts_with(key) && kept[key.size()] == kAfterKey; });
+    if (same != lines.end()) {
+        *same = line;
+    } else if (lines.size() < kMostUnknownLines) {
+        lines.push_back(line);
+    } else {
+        throw std::invalid_argument("too many lines have keys that the game doesn't know");
+    }
+}
+
+/// Returns whether the game knows the key.
+bool ReadLine(std::string_view text, Profile& profile, Reading& reading) {
+    const size_t afterKey = text.find(kAfterKey);
+    if (afterKey == std::string_view::npos) throw std::invalid_argument("it has no value");
+    const std::string_view key = Trim(text.substr(0, afterKey));
+    const std::string_view rest = text.substr(afterKey + 1);
+    const Line* line = std::ranges::find(kLines, key, &Line::key);
+    if (line == std::end(kLines)) {
+        KeepUnknownLine(key, rest, profile);
+        return false;
+    }
+    // Nothing is escaped, so a value ends at a second separator.
+    const size_t end = rest.find(kAfterKey);
+    reading.unterminated = reading.unterminated && end == std::string_view::npos;
+    line->read(rest.substr(0, end), profile, reading);
+    return true;
+}
+
+/// A line may end in "\n", "\r\n" or "\r", as the editor that last saved the file had it.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        lines.push_back(text.substr(0, end));
+        const size_t lineEnd = text.substr(end).starts_with("\r\n") ? 2 : 1;
+        text.remove_prefix(std::min(end + lineEnd, text.size()));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -206,23 +378,42 @@ std::string PlayerProfile::SaveToString() const {
         if (line.isWritten && !line.isWritten(*this)) continue;
         text += fmt::format("{}{}{}\n", line.key, kAfterKey, line.write(*this));
     }
+    for (const std::string& line : m_unknownLines) text += line + '\n';
     return text;
 }
 
 bool PlayerProfile::LoadFromString(std::string_view text) {
-    size_t number = 0;
-    size_t skipped = 0;
-    for (const std::string_view line : Split(text, '\n')) {
-        ++number;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const std::vector<std::string_view> lines = Lines(text);
+    const bool ended = text.ends_with('\n') || text.ends_with('\r');
+    size_t faulty = 0;
+    const auto warn = [&](std::string_view message, size_t number, std::string_view line, std::string_view why) {
+        if (++faulty > kMostLinesNamed) return;
+        Log::Warning("{} line {} of the save file, \"{}\": {}", message, number, Quote(line), why);
+    };
+    bool anyKnown = false;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        if (Trim(line).empty()) continue;
+        Reading reading{.unterminated = !ended && index + 1 == lines.size()};
         try {
-            ReadLine(line, *this);
+            anyKnown = ReadLine(line, *this, reading) || anyKnown;
         } catch (const std::invalid_argument& error) {
-            if (++skipped > kMostLinesNamed) continue;
-            Log::Warning("Skipped line {} of the save file, \"{}\": {}", number, Quote(line), error.what());
+            warn("Skipped", index + 1, line, error.what());
+            continue;
         }
+        if (!reading.faults.empty())
+            warn("Read part of", index + 1, line, fmt::format("{}", fmt::join(reading.faults, "; ")));
     }
-    if (skipped > kMostLinesNamed) Log::Warning("Skipped {} more lines of the save file", skipped - kMostLinesNamed);
-    return skipped == 0;
+    if (faulty > kMostLinesNamed)
+        Log::Warning("{} more lines of the save file were not read whole", faulty - kMostLinesNamed);
+    if (!anyKnown) {
+        // Whatever this file is, it is no profile, so none of its lines is carried on.
+        m_unknownLines.clear();
+        Log::Warning("The save file has no line that the game knows");
+        return false;
+    }
+    return faulty == 0;
 }
 
 }  // namespace smudgery

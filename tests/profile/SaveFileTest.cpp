@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "foundation/Shuffle.h"
 #include "foundation/text/Parse.h"
@@ -10,8 +11,11 @@ namespace smudgery {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string kVeteran = R"(name:Zoë
 start_timestamp:1700000000
@@ -39,6 +43,23 @@ ftux:_2_CLICKED_PLAY#1@_1_LOADING_DONE#0@
 characters_discovered:Dasher@Jumper@
 double_trophy_timestamp:1800040000
 )";
+
+/// The veteran's file with a line in place of the one of the same key.
+std::string VeteranWith(const std::string& line) {
+    const std::string key = line.substr(0, line.find(':') + 1);
+    std::string text;
+    for (const std::string_view old : Split(kVeteran, '\n', EmptyPieces::Drop)) {
+        text += (old.starts_with(key) ? line : std::string(old)) + '\n';
+    }
+    return text;
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
 
 class SaveFileTest : public GameTest {
 protected:
@@ -69,7 +90,7 @@ TEST_F(SaveFileTest, EveryFieldComesBackToTheByteInAnyLineOrderAndLocale) {
     StartWith(shuffled);
     Device::Current().decimalSeparator = ",";
 
-    EXPECT_EQ(Profile().SaveToString(), kVeteran);
+    EXPECT_EQ(Profile().SaveToString(), kVeteran + "a_later_key:1\n");
     EXPECT_EQ(Profile().m_lastTrophies, 1234);
     EXPECT_EQ(Profile().m_gamesWon, 22);
     EXPECT_EQ(Profile().GetDifficulty(GameMode::CUSTOM), Difficulty::Level::EXPERT);
@@ -78,8 +99,8 @@ TEST_F(SaveFileTest, EveryFieldComesBackToTheByteInAnyLineOrderAndLocale) {
 
 TEST_F(SaveFileTest, LenientForms) {
     StartWith(
-        "name:A:B\ntrophies: +7 \nftux_done:tRUE\r\nselected_game_mode:3\ndouble_trophy_timestamp:soon\n"
-        "seen_tutorials:PAINT@\nseen_tutorials:CUSTOM@\nleaderboard_entries:Bix##12@");
+        "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\ndouble_trophy_timestamp:soon\n"
+        "seen_tutorials:PAINT@\nseen_tutorials:CUSTOM@\nleaderboard_entries:@Bix#12@@");
     for (const char* line : {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "timestamp:0\n",
                              "tutorials:PAINT@CUSTOM@\n", "entries:Bix#12@\n"}) {
         EXPECT_THAT(Profile().SaveToString(), HasSubstr(line));
@@ -89,9 +110,9 @@ TEST_F(SaveFileTest, LenientForms) {
 
 TEST_F(SaveFileTest, ABadLineCostsOnlyItselfAndTheFileIsKept) {
     for (const std::string bad :
-         {"trophies:lots", "games_won:99999999999", "score", "start_random:NaN", "claimed_rewards:1@x@",
+         {"trophies:lots", "games_won:99999999999", "score", "start_random:NaN", "claimed_rewards:x@",
           "selected_game_mode:9", "difficulties:PAINT#MID@", "leaderboard_entries:Bix@", "live_ops_game_modes:0@1@x",
-          "seen_tutorials:CUSTOM@x@"}) {
+          "seen_tutorials:LATER_MODE@"}) {
         StartWith(kVeteran + bad);
         EXPECT_EQ(ReadFile(path), kVeteran) << bad;
         EXPECT_EQ(ReadFile(damaged), kVeteran + bad);
@@ -109,9 +130,133 @@ TEST_F(SaveFileTest, TruncatedBinaryAndOversizedFilesKeepWhatIsReadable) {
         EXPECT_EQ(Profile().m_trophies, 1234);
         EXPECT_LT(TakeWarnings().size(), 40u);
     }
+
+    // The game ends each item of a list with its separator, so an item that the end of the file cuts short can be told.
+    PlayerProfile veteran;
+    veteran.LoadFromString(kVeteran);
+    const auto begins = [](const auto& part, const auto& whole) {
+        return std::ranges::mismatch(part, whole).in1 == std::ranges::end(part);
+    };
     for (size_t length = 0; length < kVeteran.size(); ++length) {
-        EXPECT_NO_THROW(PlayerProfile().LoadFromString(kVeteran.substr(0, length)));
+        PlayerProfile cut;
+        EXPECT_NO_THROW(cut.LoadFromString(kVeteran.substr(0, length)));
+        const bool listsAreTheVeteransBeginnings =
+            begins(cut.m_lastTipByGameMode, veteran.m_lastTipByGameMode) &&
+            begins(cut.m_claimedRewards, veteran.m_claimedRewards) &&
+            begins(cut.m_unseenGameModes, veteran.m_unseenGameModes) &&
+            begins(cut.m_unseenColors, veteran.m_unseenColors) &&
+            begins(cut.m_leaderboardEntries.value_or(std::vector<LeaderboardEntry>{}), *veteran.m_leaderboardEntries) &&
+            begins(cut.m_difficultySettings, veteran.m_difficultySettings) &&
+            begins(cut.m_seenTutorials, veteran.m_seenTutorials) && begins(cut.m_ftuxCounter, veteran.m_ftuxCounter) &&
+            begins(cut.m_discoveredCharacters, veteran.m_discoveredCharacters);
+        EXPECT_TRUE(listsAreTheVeteransBeginnings) << "cut after \"" << kVeteran.substr(0, length) << '"';
     }
+    TakeWarnings();
+}
+
+TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
+    struct Case {
+        std::string name;
+        std::string content;
+        /// What the profile writes after reading it; empty for a fresh one.
+        std::string profile;
+        /// A part of each warning. With any, the file is kept aside and written again.
+        std::vector<std::string> warnings;
+    };
+    const std::string mega(1 << 20, 'x');
+    const std::vector<Case> cases = {
+        {"Windows line ends", Replaced(kVeteran, "\n", "\r\n"), kVeteran, {}},
+        {"old Mac line ends", Replaced(kVeteran, "\n", "\r"), kVeteran, {}},
+        {"a byte-order mark", "\xEF\xBB\xBF" + kVeteran, kVeteran, {}},
+        {"white space before keys", " " + Replaced(kVeteran, "\n", "\n\t "), kVeteran, {}},
+        {"a later version's keys",
+         kVeteran + "later_key:x@y#z:1\nlater_key:2\nother.key:\n",
+         kVeteran + "later_key:2\nother.key:\n",
+         {}},
+        {"noise under an unknown key",
+         kVeteran + "later:\x01\xFF\nlater_key:" + mega + "\nno key:1\n",
+         kVeteran,
+         {"line 26", "line 27", "line 28"}},
+        {"another program's file",
+         "{\n  \"name\": \"Zo\",\n  \"trophies\": 50\n}\n",
+         "",
+         {"line 1", "line 2", "line 3", "line 4", "no line that the game knows"}},
+        {"nothing but unknown keys", "colour:blue\n", "", {"no line that the game knows"}},
+        {"an empty file", "", "", {"no line that the game knows"}},
+        {"a reward id that is no number",
+         VeteranWith("claimed_rewards:3@x@5@99999999999@"),
+         kVeteran,
+         {"line 13 of the save file, \"claimed_rewards:3@x@5@99999999999@\": skipped \"x\": not a valid value; "
+          "skipped \"99999999999\""}},
+        {"a later version's game mode",
+         VeteranWith("seen_tutorials:PAINT@LATER_MODE@TIC_TAC_TOE@"),
+         kVeteran,
+         {"skipped \"LATER_MODE\""}},
+        {"a later version's first-time step",
+         VeteranWith("ftux:_2_CLICKED_PLAY#1@_15_LATER#3@_1_LOADING_DONE#0@"),
+         kVeteran,
+         {"skipped \"_15_LATER#3\""}},
+        {"a difficulty of a later version",
+         VeteranWith("difficulties:PAINT#MID#2#True@BOX_ITEMS#ULTRA#1#True@CUSTOM#EXPERT#0#False@"),
+         kVeteran,
+         {"skipped \"BOX_ITEMS#ULTRA#1#True\""}},
+        {"a rival without trophies",
+         VeteranWith("leaderboard_entries:Bix#120@Lost@<Pim>#-3@"),
+         kVeteran,
+         {"skipped \"Lost\""}},
+        {"negative trophies", VeteranWith("trophies:-50"), VeteranWith("trophies:0"), {"read as \"0\""}},
+        {"a name of a megabyte", VeteranWith("name:" + mega), VeteranWith("name:xxxxxxxxxxxx"), {"out of range"}},
+        {"a name with control characters", VeteranWith("name:\x01Zo\të\x7F"), kVeteran, {"out of range"}},
+        {"an empty name", VeteranWith("name: "), VeteranWith("name:Player"), {"read as \"Player\""}},
+        {"counts and shares out of range",
+         Replaced(Replaced(VeteranWith("score:250"), "games_won:22", "games_won:-3"), "MID#2#", "MID#-4#"),
+         Replaced(Replaced(VeteranWith("score:100"), "games_won:22", "games_won:0"), "MID#2#", "MID#0#"),
+         {"score:250", "difficulties:", "games_won:-3"}},
+        {"a rival's name of a megabyte",
+         VeteranWith("leaderboard_entries:" + mega + "#7@"),
+         VeteranWith("leaderboard_entries:xxxxxxxxxxxxxxxx#7@"),
+         {"out of range"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith(c.content);
+        const std::vector<std::string> warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << testing::PrintToString(warnings);
+        for (size_t i = 0; i < warnings.size(); ++i) EXPECT_THAT(warnings[i], HasSubstr(c.warnings[i]));
+
+        const std::string saved = Profile().SaveToString();
+        if (c.profile.empty()) {
+            EXPECT_THAT(saved, AllOf(HasSubstr("name:Player\n"), HasSubstr("trophies:0\n"), Not(HasSubstr("colour"))));
+        } else {
+            EXPECT_EQ(saved, c.profile);
+        }
+        if (c.warnings.empty()) {
+            EXPECT_FALSE(fs::exists(damaged));
+            EXPECT_EQ(ReadFile(path), c.content);
+        } else {
+            EXPECT_EQ(ReadFile(damaged), c.content);
+            EXPECT_EQ(ReadFile(path), saved);
+        }
+        Quit();
+        fs::remove(damaged);
+        RestartGame();
+    }
+}
+
+TEST_F(SaveFileTest, EveryGeneratedNameComesBackAsItWasShown) {
+    WriteAsset("data/Misc/names.txt",
+               *Assets::ReadText("data/Misc/names.txt") + "\nPeach:fuzz\nBo@b#by\nAnUncommonlyLongBotName\n");
+    std::vector<LeaderboardEntry> rivals;
+    for (int i = 0; i < 5000; ++i) rivals.push_back({ProfileManager::Instance().GetRandomName(), i});
+    const auto hasName = [](auto matcher) { return Contains(testing::Field(&LeaderboardEntry::m_name, matcher)); };
+    EXPECT_THAT(rivals, AllOf(hasName(testing::EndsWith("#")), hasName(testing::StartsWith("Peachfuzz")),
+                              hasName(testing::StartsWith("Bobby")), hasName(testing::StartsWith("AnUncommonly"))));
+    EXPECT_THAT(rivals, Not(hasName(testing::HasSubstr("AnUncommonlyL"))));
+
+    Profile().SetLeaderboardEntries(rivals);
+    RestartGame();
+    EXPECT_EQ(Profile().m_leaderboardEntries, rivals);
+    EXPECT_FALSE(fs::exists(damaged));
 }
 
 TEST_F(SaveFileTest, WhatTheDataLacksFallsBackToTheDefault) {

@@ -22,8 +22,6 @@ namespace {
 
 const Registration<CharacterSelectionUI> registration;
 
-constexpr int kLongestName = 12;
-
 void Report(const std::string& action) { CustomAnalyticsManager::Instance().Report_UIAction(action); }
 
 }  // namespace
@@ -131,7 +129,7 @@ void CharacterSelectionUI::OnNameButton() {
     HidePalette();
     Report("Name");
     if (m_keyboard) return;
-    m_keyboard = TextEntry::Open(ProfileManager::Profile().m_name, kLongestName,
+    m_keyboard = TextEntry::Open(ProfileManager::Profile().m_name, PlayerProfile::LONGEST_NAME,
                                  {PlayerProfile::FIRST_LEVEL_SEPARATOR, PlayerProfile::SECOND_LEVEL_SEPARATOR,
                                   PlayerProfile::THIRD_LEVEL_SEPARATOR});
 }
