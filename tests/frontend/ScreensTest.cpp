@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -208,6 +209,8 @@ TEST_F(ScreensTest, TrophiesAreAddedOnceAndWithoutTeamMatesTheHumanIsTheMvp) {
     EndWith({250, 150});
     EXPECT_EQ(Profile().m_trophies, 0);
     for (const char* control : {"Menu", "Again", "Menu"}) Press(control);
+    EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), testing::HasSubstr("\ntrophies:7\n")) << "in the file at once";
+    RunSeconds(30);
     RestartGame();
     EXPECT_EQ(Profile().m_trophies, 7);
 }

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/ui/Image.h"
@@ -136,7 +137,9 @@ TEST_F(TrophyRoadTest, NothingFillsWithoutNewTrophiesAndAClaimedRewardStaysClaim
 
 TEST_F(TrophyRoadTest, ARewardIsRecordedOnceHoweverOftenItIsPressed) {
     OpenRoad(40, 40);
-    for (const size_t step : {0, 0, 1, 1}) Claim(step);
+    Claim(0);
+    EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), HasSubstr("\nclaimed_rewards:1@\n")) << "in the file at once";
+    for (const size_t step : {0, 1, 1}) Claim(step);
     ComponentOn<ScreenTrophyRoad>("Road").OnButtonClaimPressed(999);
     GoTo(SCENE::TROPHY_ROAD);
     EXPECT_FALSE(Profile().m_trophyroadFinished);

@@ -134,6 +134,8 @@ void ScreenTrophyRoad::OnButtonClaimPressed(int rewardId) {
     GoToReveal(*reward);
     // The control can be pressed again before the scene changes.
     if (!Profile().HasClaimedReward(rewardId)) RecordClaim(*reward);
+    // In the file before the reveal or the match opens, whatever happens there.
+    ProfileManager::Instance().SaveProfile();
 }
 
 void ScreenTrophyRoad::OnButtonPlayPressed() {

@@ -92,6 +92,8 @@ void ResultsScreen::Flourish(Text& text) {
 void ResultsScreen::AddTrophies() {
     if (GameManager::instance->m_isTutorialScene || std::exchange(m_trophiesAdded, true)) return;
     ProfileManager::Profile().AddTotalTrophies(EarnedTrophies());
+    // They are in the file before the next scene opens, whatever happens there.
+    ProfileManager::Instance().SaveProfile();
 }
 
 void ResultsScreen::OnPlayButtonPressed() {
