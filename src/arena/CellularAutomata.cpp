@@ -42,8 +42,9 @@ void CellularAutomataJob::Execute(int index) const {
 
     nextGrowth = std::max(m_grassGrowth[index] - delta, 0.0f);
     if (nextGrowth > 0) return;
-    if (surrounded && !m_teamsOut[1 - team]) {
-        nextTeam = 1 - team;
+    if (surrounded) {
+        // A team that is out takes no tile, and this one keeps what it is losing to it.
+        if (!m_teamsOut[1 - team]) nextTeam = 1 - team;
     } else if (m_freesWitheredTiles) {
         nextTeam = kNoTeam;
     }

@@ -180,6 +180,41 @@ TEST_F(MatchRulesTest, NothingPaintsForAnEliminatedTeam) {
     EXPECT_LE(TilesOf(1), held) << "neither the infected human nor the automaton paints for it";
 }
 
+TEST_F(MatchRulesTest, PaintSurroundedByAnEliminatedTeamWithersButKeepsItsTeam) {
+    for (const bool jobs : {true, false}) {
+        // The royale's ground is still unless a level sets it going.
+        StartMatch("TheFort_BattleRoyale",
+                   fmt::format("Match/BattleRoyaleController: {{m_cleanOnDeath: false}}, Level/GrassManager: "
+                               "{{m_automataGrowthSpeed: 0.5, m_cellularDeltaTrigger: 0, m_useJobSystem: {}}}",
+                               jobs));
+        RunFrames();
+        DealTiles({50, 20, 40, 40, 40, 40, 40, 40, 40, 40, 40});
+        // Open ground, out of every brush's reach, ringed by the team that goes out.
+        const auto clear = [](Vec2i center) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (Grid().StateOf(center + Vec2i(dx, dy)) != TILE_STATE::GRASS) return false;
+                }
+            }
+            return std::ranges::none_of(Match().Participants(), [&](const Ref<Player>& player) {
+                const Vec2i offset = Grid().WorldToArrayPos(player->GetPosition()) - center;
+                return std::abs(offset.x) < 6 && std::abs(offset.y) < 6;
+            });
+        };
+        int index = Grid().IndexOf(Vec2i(Grid().m_mapSizeX / 2, Grid().m_mapSizeY / 2));
+        while (!clear(Grid().TileAt(index))) ++index;
+        const Vec2i center = Grid().TileAt(index);
+        Grid().PlantPatch(center, 1, 2, -1);
+        Grid().PlantPatch(center, 0, -1);
+        EndRound();
+        ASSERT_FALSE(Match().battleRoyaleController()->IsTeamAlive(1));
+
+        Grid().CellularAutomata(4);
+        EXPECT_EQ(Grid().GetTeamIdOnPatch(center), 0) << (jobs ? "with jobs" : "on the main thread");
+        EXPECT_EQ(Grid().grassGrowth()[index], 0);
+    }
+}
+
 TEST_F(MatchRulesTest, AnEliminatedTeamNeverGainsGroundWhileTheOthersPlayOn) {
     constexpr int kBots = 10;
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
