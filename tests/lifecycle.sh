@@ -57,6 +57,7 @@ for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine.
 done
 kill -KILL $!
 wait $! || true
+[[ $(stat -c %i data/evcache 2>/dev/null) != "$cache" ]]  # The kill came after the session had opened.
 rmdir data/analytics/telemetry.jsonl
 play 'wait 3'
 [[ ! -e data/evcache && $(head -n "$(wc -l <held)" data/analytics/telemetry.jsonl) == "$(<held)" ]]
