@@ -19,7 +19,8 @@ bool IsGone(const Ref<SceneObject>& object) { return !object; }
 static const Registration<PoolReturn> registration;
 
 Pool::Pool(Ref<SceneObject> prefab, Ref<SceneObject> parent, int initSize, bool mayGrow, OnInstance onInstance)
-    : m_containerObj(SceneObject::Create("Pool of " + prefab->Name(), parent)), m_prefab(prefab) {
+    : m_containerObj(SceneObject::Create("Pool of " + (prefab ? prefab->Name() : "nothing"), parent)),
+      m_prefab(prefab) {
     AddOnInstance(std::move(onInstance));
     Resize(initSize);
     canGrow = mayGrow;
@@ -70,6 +71,8 @@ void Pool::ClearInstances() {
 void Pool::ClearFreeInstances() { DestroyAll(m_freeObjects); }
 
 void Pool::AddCopy() {
+    // A template that failed to load has been reported where it was named; its pool stays empty.
+    if (!m_prefab) return;
     Ref<SceneObject> copy;
     try {
         copy = m_prefab->Instantiate(m_containerObj);

@@ -56,6 +56,9 @@ private:
     std::shared_ptr<Pool> m_self{this, [](Pool*) {}};
 };
 
+/// A free copy of the pool, activated; null when there is no pool, since its template failed to load, or no free copy.
+inline Ref<SceneObject> TakeFrom(Pool* pool, bool activate = true) { return pool ? pool->Get(activate) : nullptr; }
+
 /// Hands its object back to the pool it came from when the object is deactivated.
 class PoolReturn : public Component {
 public:

@@ -6,6 +6,8 @@ namespace smudgery {
 
 template <class T>
 class Schema;
+class DataNode;
+struct ReadContext;
 
 enum class TROPHY_REWARD_TYPE { SKILL, COLOR, GAMEMODE, INVALID };
 
@@ -32,6 +34,10 @@ struct RewardsDataScheme {
     std::vector<RewardDefinition> rewardDefinitions;
     std::vector<RewardOrder> rewardOrder;
 };
+
+/// Reads the scheme. An id given twice in either list is reported, and all but its first are left out: save files
+/// know a reward by its id alone.
+void Read(const DataNode& node, RewardsDataScheme& scheme, const ReadContext& context);
 
 /// One step of the trophy road.
 struct Reward {

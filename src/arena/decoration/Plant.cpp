@@ -98,9 +98,11 @@ void PlantSeeder::OnFrame() {
 
 void PlantSeeder::DropPlant() {
     const Vec3 direction = RandomTurn(m_scatter) * Object().Forward();
-    SceneObject& plant = *m_plantPool->Get();
+    const Ref<SceneObject> copy = m_plantPool->Get();
+    if (!copy) return;
+    SceneObject& plant = *copy;
     plant.SetPosition(m_lastPosition + direction * m_scatter.Range(0.0f, m_plantDistance * kScatter));
-    plant.Get<Plant>()->ResetTimer();
+    if (const Ref<Plant> grown = plant.Get<Plant>()) grown->ResetTimer();
     plant.SetRotation(RandomTurn(m_scatter) * plant.Rotation());
     plant.SetLocalScale(Vec3(m_scatter.Range(kSmallestPlant, kLargestPlant)));
 }

@@ -13,11 +13,11 @@ namespace smudgery {
 static const Registration<TreeAnimationEvents, TreeFruit> registration;
 
 void PlayTeamEffect(Ref<SceneObject> effect, int teamId, const Vec3& position) {
-    if (!effect) return;
-    SceneObject& copy = *PoolManager::instance->GetPool(effect, 2)->Get();
-    copy.SetPosition(position);
-    GameManager::instance->GetTeamColorScheme(teamId).Tint(copy);
-    if (const auto particles = copy.Get<ParticleSystem>()) particles->Play();
+    const Ref<SceneObject> copy = TakeFrom(PoolManager::instance->GetPool(effect, 2));
+    if (!copy) return;
+    copy->SetPosition(position);
+    GameManager::instance->GetTeamColorScheme(teamId).Tint(*copy);
+    if (const auto particles = copy->Get<ParticleSystem>()) particles->Play();
 }
 
 void TreeAnimationEvents::Describe(Schema<TreeAnimationEvents>& schema) {

@@ -52,7 +52,10 @@ void TreeSkillAttack::AnimationExecute() {
     std::vector<Vec3> targets = FindTargets();
     std::vector<Ref<Collider>> volley;
     while (std::ssize(volley) < m_bombsCount && !targets.empty()) {
-        Projectile& bomb = *m_bombsPool->Get()->Get<Projectile>();
+        const Ref<SceneObject> copy = m_bombsPool->Get();
+        const Ref<Projectile> projectile = copy ? copy->Get<Projectile>() : nullptr;
+        if (!projectile) break;
+        Projectile& bomb = *projectile;
         const Ref<Collider> collider = bomb.Object().GetInChildren<Collider>();
         for (const Ref<Collider>& earlier : volley) collider->IgnoreCollision(*earlier);
         volley.push_back(collider);
@@ -80,8 +83,9 @@ void TreeSkillAttack::Throw(Projectile& bomb, const Vec3& target) const {
 }
 
 void TreeSkillAttack::MarkLanding(Projectile& bomb) const {
-    if (!m_bombTargetPool) return;
-    SceneObject& marker = *m_bombTargetPool->Get();
+    const Ref<SceneObject> copy = TakeFrom(m_bombTargetPool);
+    if (!copy) return;
+    SceneObject& marker = *copy;
     marker.SetPosition(LandingPoint(bomb));
     if (const auto target = marker.Get<ProjectileTarget>()) target->m_projectile = bomb;
     if (const auto colorize = marker.Get<Colorize>()) colorize->SetTeam(m_tree->TeamId());

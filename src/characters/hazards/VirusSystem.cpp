@@ -112,7 +112,8 @@ bool VirusSystem::CanInfect(const Player& a, const Player& b) const {
 }
 
 void VirusSystem::GenerateVirusArea(const Vec3& position, int team, int playerId, float duration, float size) {
-    const Ref<SceneObject> cloud = m_virusAreaPool->Get();
+    const Ref<SceneObject> cloud = TakeFrom(m_virusAreaPool);
+    if (!cloud) return;
     cloud->SetPosition(position);
     cloud->Get<VirusArea>()->Setup(team, playerId, duration, size);
 }

@@ -15,7 +15,8 @@ constexpr float kAuthoredRadius = 2;
 
 Ref<SceneObject> Spawn(Ref<SceneObject> prefab, int team, const Vec3& position, int poolSize) {
     if (!prefab || !PoolManager::instance) return nullptr;
-    const Ref<SceneObject> copy = PoolManager::instance->GetPool(prefab, poolSize)->Get(false);
+    const Ref<SceneObject> copy = TakeFrom(PoolManager::instance->GetPool(prefab, poolSize), false);
+    if (!copy) return nullptr;
     copy->SetPosition(position);
     GameManager::instance->GetTeamColorScheme(team).Tint(*copy);
     copy->SetActive(true);

@@ -78,7 +78,8 @@ Routine Weapon::DelayedShoot(float x, float z, Ref<SceneObject> anchor, int play
     for (int i = 0; i < m_burst; ++i) {
         const float yaw = SpreadAngle(m_spreadX, i);
         const float pitch = SpreadAngle(m_spreadY, i);
-        const Ref<SceneObject> bullet = m_bulletPool->Get();
+        const Ref<SceneObject> bullet = TakeFrom(m_bulletPool);
+        if (!bullet) co_return;
         GameManager::instance->GetTeamColorScheme(teamId).Tint(*bullet);
         bullet->Get<Projectile>()->Shoot(anchor->Position(), Euler(pitch, yaw, 0) * Normalized(shot), Length(shot),
                                          playerId, teamId, col, kShooterHeight, 0);

@@ -9,8 +9,9 @@ void HandItemSkill::Describe(Schema<HandItemSkill>& schema) {
     schema.Base<Skill>().Field("m_handAnchor", &HandItemSkill::m_handAnchor);
 }
 
-void HandItemSkill::CreateHandObject(const SceneObject& prefab) {
+void HandItemSkill::CreateHandObject(Ref<SceneObject> prefab) {
     m_handObject = InstantiateAndParent(prefab, m_handAnchor);
+    if (!m_handObject) return;
     m_handObject->SetActive(HandItemSkill::BelongsInHand());
     m_player->AddToView(*m_handObject);
 }

@@ -18,7 +18,8 @@ public:
 
 protected:
     void OnDestroy() override;
-    void CreateHandObject(const SceneObject& prefab);
+    /// Nothing for a template that failed to load: the skill works without the model.
+    void CreateHandObject(Ref<SceneObject> prefab);
     virtual bool BelongsInHand() const { return IsAvailable() && !m_saved; }
 
 private:

@@ -108,17 +108,19 @@ float Skill::GetCooldownDelta() const {
 
 float Skill::GetActivatedDelta() const { return isRunning() ? 1 - InverseLerp(0, m_duration, m_timer) : 1; }
 
-SceneObject& Skill::InstantiateAndParent(const SceneObject& prefab, std::string_view anchor) const {
+Ref<SceneObject> Skill::InstantiateAndParent(Ref<SceneObject> prefab, std::string_view anchor) const {
     const Ref<Animator> rig = m_player->m_animator;
     const Ref<SceneObject> part = rig ? GameObjectExt::FindObjectRecursive(rig->Object(), anchor) : nullptr;
-    SceneObject& copy = InstantiateHidden(prefab, part ? *part : Object());
-    copy.SetLocalPosition({});
-    copy.SetLocalRotation({});
+    const Ref<SceneObject> copy = InstantiateHidden(prefab, part ? part : Ref<SceneObject>(Object()));
+    if (!copy) return nullptr;
+    copy->SetLocalPosition({});
+    copy->SetLocalRotation({});
     return copy;
 }
 
-SceneObject& Skill::InstantiateHidden(const SceneObject& prefab, Ref<SceneObject> parent) const {
-    SceneObject& copy = prefab.Instantiate(parent);
+Ref<SceneObject> Skill::InstantiateHidden(Ref<SceneObject> prefab, Ref<SceneObject> parent) const {
+    if (!prefab) return nullptr;
+    SceneObject& copy = prefab->Instantiate(parent);
     OwnerColors().Tint(copy);
     copy.SetActive(false);
     return copy;

@@ -44,8 +44,9 @@ public:
     float GetActivatedDelta() const;
     const std::string& GetName() const { return m_name; }
 
-    /// An inactive copy on the part of the owner's model that has this name, or else on the skill's own object.
-    SceneObject& InstantiateAndParent(const SceneObject& prefab, std::string_view anchor) const;
+    /// An inactive copy on the part of the owner's model that has this name, or else on the skill's own object; null
+    /// for a template that failed to load.
+    Ref<SceneObject> InstantiateAndParent(Ref<SceneObject> prefab, std::string_view anchor) const;
 
     /// Takes in the owner's boosts as they are now.
     virtual void ApplyBoost() {}
@@ -89,8 +90,9 @@ protected:
     void OnFrame() override;
 
     const ColorScheme& OwnerColors() const;
-    /// An inactive copy in the owner's colours.
-    SceneObject& InstantiateHidden(const SceneObject& prefab, Ref<SceneObject> parent) const;
+    /// An inactive copy in the owner's colours; null for a template that failed to load, which was reported where it
+    /// is named.
+    Ref<SceneObject> InstantiateHidden(Ref<SceneObject> prefab, Ref<SceneObject> parent) const;
     /// How far a bot may count on its owner running while the skill lasts.
     float RunningReach() const;
     /// The owner's enemies at most that far from it, without the invincible ones.

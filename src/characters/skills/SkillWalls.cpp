@@ -18,12 +18,13 @@ void SkillWalls::Describe(Schema<SkillWalls>& schema) {
 
 void SkillWalls::OnFirstFrame() {
     Skill::OnFirstFrame();
-    m_previewInstance = InstantiateHidden(*m_previewObject, Object());
+    m_previewInstance = InstantiateHidden(m_previewObject, Object());
 }
 
-bool SkillWalls::CanActivate() const { return IsAvailable() && m_player->grounded; }
+bool SkillWalls::CanActivate() const { return IsAvailable() && m_player->grounded && m_wall; }
 
 void SkillWalls::Execute(float z, float x) {
+    if (!m_wall) return;
     const SceneObject& owner = m_player->Object();
     const bool aimed = z != 0 || x != 0;
     const Vec3 way = aimed ? Vec3(x, 0, z) : -owner.Forward();

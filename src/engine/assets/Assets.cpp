@@ -20,6 +20,7 @@ struct AssetCache {
     DocumentComposer documents;
     std::map<std::string, Ref<SceneObject>> templates;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> data;
+    std::set<std::string> reported;
 };
 
 std::optional<fs::path> Locate(const std::string& file) {
@@ -72,9 +73,13 @@ Ref<SceneObject> Assets::Template(const std::string& path) {
         entry->second = World::Current().NewTemplate(fs::path(path).filename());
         ObjectFactory::BuildTemplate(*entry->second, document);
     } catch (const AssetError& error) {
-        Log::Error("{}", error.what());
+        Report(error);
     }
     return entry->second;
+}
+
+void Assets::Report(const std::exception& error) {
+    if (Service<AssetCache>().reported.insert(error.what()).second) Log::Error("{}", error.what());
 }
 
 std::vector<std::string> Assets::SceneNames() {
@@ -89,7 +94,7 @@ void* Assets::detail::LoadOnce(const std::type_info& type, const std::string& fo
     try {
         if (isNew) entry->second = load(Document(folder, path));
     } catch (const AssetError& error) {
-        Log::Error("{}", error.what());
+        Report(error);
     }
     return entry->second.get();
 }

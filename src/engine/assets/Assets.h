@@ -28,6 +28,10 @@ const DataNode& Document(const std::string& folder, const std::string& path);
 /// The template `templates/path.yaml`. Null, with a logged error, when it is missing or broken.
 Ref<SceneObject> Template(const std::string& path);
 
+/// Logs a mistake in authored data, once a run however often it is met: a broken file that many others build on is
+/// one mistake.
+void Report(const std::exception& error);
+
 /// The names that Scene::Load accepts: the files in `scenes/` whose names begin with "SC_".
 std::vector<std::string> SceneNames();
 

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Service.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Layers.h"
@@ -36,12 +37,36 @@ void ReadVector(const DataNode& node, glm::vec<N, Number>& value) {
     for (int i = 0; i < N; ++i) ReadNumber(node.IsScalar() ? node : node.Items()[static_cast<size_t>(i)], value[i]);
 }
 
+/// Shown in place of a palette colour that is not one, so that the fault is seen as well as reported.
+constexpr Color kStandInColor{1, 0, 1, 1};
+
+/// The palette by name, read once a run. Each bad entry is reported once, here, rather than wherever it is used.
+struct PaletteColors {
+    PaletteColors() {
+        for (const auto& [name, value] : Assets::Document("data", "Palette").Entries()) {
+            std::optional<Color> color = value.IsScalar() ? Color::FromHex(value.Text()) : std::nullopt;
+            if (!color) {
+                Assets::Report(
+                    AssetError(value.Where() + ": the colour '" + name.Text() + "' is not #RRGGBB or #RRGGBBAA"));
+            }
+            byName.emplace(name.Text(), color.value_or(kStandInColor));
+        }
+    }
+
+    std::map<std::string, Color, std::less<>> byName;
+};
+
 Color ReadNamedColor(const DataNode& node) {
     const std::string& text = node.Text();
     const size_t space = text.find(' ');
     const std::string name = text.substr(0, space);
-    const DataNode* named = name.starts_with('#') ? nullptr : Assets::Document("data", "Palette").Find(name);
-    std::optional<Color> color = Color::FromHex(named ? named->Text() : name);
+    std::optional<Color> color;
+    if (name.starts_with('#')) {
+        color = Color::FromHex(name);
+    } else if (const auto named = Service<PaletteColors>().byName.find(name);
+               named != Service<PaletteColors>().byName.end()) {
+        color = named->second;
+    }
     if (!color) node.Fail("unknown colour '" + name + "'");
     if (space != std::string::npos) ReadNumber(node.WithText(text.substr(space + 1)), color->a);
     return *color;

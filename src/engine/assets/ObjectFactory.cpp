@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/DocumentComposer.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,7 @@ void ReportingMistakes(const Call& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        Assets::Report(error);
     }
 }
 

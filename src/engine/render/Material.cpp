@@ -101,7 +101,8 @@ void ShaderValues::Set(std::string_view name, Value value) {
 
 ShaderValues& GlobalShaderValues() { return Service<Globals>().values; }
 
-Material::Material(const std::string& shaderName) : m_shader(&Assets::Require<Shader>(shaderName)) {
+// A broken shader is reported once as it loads; its materials draw nothing rather than fail wherever they are made.
+Material::Material(const std::string& shaderName) : m_shader(&Assets::LoadOrDefault<Shader>(shaderName)) {
     static_cast<ShaderValues&>(*this) = DefaultsOf(*m_shader);
     m_queue = m_shader->queue;
 }
@@ -126,7 +127,8 @@ void Read(const DataNode& node, Material& material, const ReadContext&) {
             if (ReadAs<bool>(entry.value)) material.MakeTransparent();
         } else if (material.Has(key)) {
             ReadProperty(entry, material);
-        } else if (key != "shader") {
+        } else if (key != "shader" && !material.GetShader()->passes.empty()) {
+            // A shader that draws nothing, as a broken one does, takes any property.
             entry.key.Fail("the shader has no property '" + key + "'");
         }
     }

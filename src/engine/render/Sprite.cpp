@@ -50,20 +50,39 @@ bool IsOversized(const std::string& svg) {
     return false;
 }
 
+/// A cut-off file still draws, as nothing or as part of itself, so it is told by its missing last tag.
+bool IsCutOff(const std::string& svg) {
+    const size_t end = svg.find_last_not_of(" \t\r\n");
+    return end == std::string::npos || !std::string_view(svg).substr(0, end + 1).ends_with("</svg>");
+}
+
+int LineCount(const std::string& text) { return 1 + static_cast<int>(std::ranges::count(text, '\n')); }
+
 struct Icon {
-    explicit Icon(const std::string& name) : svg(Assets::ReadText(FileOf(name)).value_or("")) {
+    explicit Icon(const std::string& iconName) : name(iconName), svg(Assets::ReadText(FileOf(name)).value_or("")) {
+        const std::string file = FileOf(name);
         if (IsOversized(svg)) {
-            Log::Error("the picture '{}' is more than {} wide or high", FileOf(name), kLargestSide);
-            return;
-        }
-        const Surface surface = Rasterize(svg, Vec2i(0));
-        if (surface) size = Vec2(surface->w, surface->h);
-        if (size.x < 1 || size.y < 1) {
-            size = Vec2(0);
-            Log::Error("the picture '{}' is missing or broken", FileOf(name));
+            Refuse(fmt::format("{}:1: the picture is more than {} wide or high", file, kLargestSide));
+        } else if (IsCutOff(svg)) {
+            Refuse(fmt::format("{}:{}: the picture ends before its </svg>", file, LineCount(svg)));
+        } else {
+            Measure();
         }
     }
 
+    void Measure() {
+        const Surface surface = Rasterize(svg, Vec2i(0));
+        if (surface) size = Vec2(surface->w, surface->h);
+        if (size.x < 1 || size.y < 1) Refuse(fmt::format("{}:1: the picture is missing or broken", FileOf(name)));
+    }
+
+    /// It draws as nothing, and is reported once.
+    void Refuse(const std::string& reason) {
+        size = Vec2(0);
+        Assets::Report(AssetError(reason));
+    }
+
+    std::string name;
     std::string svg;
     Vec2 size;
     /// By the longer side, and whether they repeat.
@@ -105,6 +124,8 @@ TexturePtr Sprite::TextureFor(Vec2 pixels, bool repeat) const {
 void Read(const DataNode& node, Sprite& sprite, const ReadContext&) {
     sprite = node.IsNull() ? Sprite() : Sprite(node.Text());
     if (sprite && !Assets::ReadText(FileOf(sprite.Name()))) node.Fail("unknown picture '" + sprite.Name() + "'");
+    // Read now, so that a broken picture is reported as the data that names it loads.
+    if (sprite) Icons::Named(sprite.Name());
 }
 
 }  // namespace smudgery

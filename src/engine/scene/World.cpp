@@ -18,6 +18,9 @@ constexpr int kDeepestObject = 100;
 
 int DepthOf(const SceneObject* object) { return object ? 1 + DepthOf(object->Parent().Get()) : 0; }
 
+/// An empty file would open as a blank screen with no way on; a scene that is meant to be empty says `objects: {}`.
+bool HoldsObjects(const DataNode& document) { return document.IsMap() && !document.Entries().empty(); }
+
 }  // namespace
 
 SceneObject& World::NewObject(std::string name, SceneObject* parent) {
@@ -121,8 +124,9 @@ bool World::LoadScene(const std::string& name) {
     const DataNode* document = nullptr;
     try {
         document = &Assets::Document("scenes", name);
+        if (!HoldsObjects(*document)) throw AssetError("scenes/" + name + ".yaml:1: the scene has no objects");
     } catch (const AssetError& error) {
-        Log::Error("{}", error.what());
+        Assets::Report(error);
         return false;
     }
 

@@ -26,10 +26,12 @@ static constexpr Color kOwnNewsColor{0.45f, 0.95f, 0.35f, 1};
 static constexpr Color kRivalNewsColor{1, 0.45f, 0.48f, 1};
 
 void GameUI::ShowMessage(const std::string& text, const Color& color) {
-    const Ref<SceneObject> message = m_messagePrefabPool->Get();
-    Text& label = *message->GetInChildren<Text>();
-    label.SetText(text);
-    label.SetColor(color);
+    const Ref<SceneObject> message = TakeFrom(m_messagePrefabPool);
+    if (!message) return;
+    if (const Ref<Text> label = message->GetInChildren<Text>()) {
+        label->SetText(text);
+        label->SetColor(color);
+    }
     message->SetParent(m_messageAnchor, Keep::Local);
     message->SetSiblingIndex(m_messageAnchor->ChildCount());  // A reused one would keep its old place in the feed.
 }

@@ -36,19 +36,18 @@ void BucketSpawnSystem::AddNewCooldown() {
 }
 
 void BucketSpawnSystem::ForceSpawnItem(const Vec3& position, float remainingPaint) {
-    SpawnAt(position).Get<ItemBucket>()->SetRemainingPaint(remainingPaint);
+    const Ref<SceneObject> bucket = SpawnAt(position);
+    if (const Ref<ItemBucket> paint = bucket ? bucket->Get<ItemBucket>() : nullptr)
+        paint->SetRemainingPaint(remainingPaint);
 }
 
 bool BucketSpawnSystem::TrySpawn() {
     const Ref<SceneObject> bucket = SpawnOnFreePoint(m_spawnPoints);
-    if (bucket) bucket->Get<ItemBucket>()->ResetPaintDuration();
+    if (const Ref<ItemBucket> paint = bucket ? bucket->Get<ItemBucket>() : nullptr) paint->ResetPaintDuration();
     return static_cast<bool>(bucket);
 }
 
-SceneObject& BucketSpawnSystem::NewPickup() {
-    if (!m_objectPool) throw std::runtime_error("the bucket spawner has no template");
-    return *m_objectPool->Get();
-}
+Ref<SceneObject> BucketSpawnSystem::NewPickup() { return TakeFrom(m_objectPool); }
 
 void BucketSpawnSystem::ScheduleUpTo(int target) {
     m_numTargetSpawnedItems = target;

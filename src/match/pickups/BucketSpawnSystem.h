@@ -25,7 +25,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     bool TrySpawn() override;
-    SceneObject& NewPickup() override;
+    Ref<SceneObject> NewPickup() override;
 
     void ScheduleUpTo(int target);
 

@@ -58,8 +58,8 @@ void ItemBox::OnTriggerBegin(Collider& other) {
     ItemSpawnSystem& spawner = *InstanceManager::Instance()->m_itemBoxSystem;
     spawner.ItemPickedUp(Object());
     spawner.AddNewCooldown();
-    if (Pool* bursts = PoolManager::instance->GetPool(m_particlePrefab, 2))
-        bursts->Get()->SetPosition(Object().Position());
+    if (const Ref<SceneObject> burst = TakeFrom(PoolManager::instance->GetPool(m_particlePrefab, 2)))
+        burst->SetPosition(Object().Position());
     // At once, so that a second character can't take it in the same frame.
     Object().DestroyNow();
 }

@@ -35,16 +35,18 @@ Ref<SceneObject> SpawnSystem::SpawnOnFreePoint(const Points& points) {
     if (free.empty()) return nullptr;
 
     const Ref<SceneObject> point = Random::Pick(free);
-    SceneObject& item = SpawnAt(point->Position());
-    item.SetParent(point);
+    const Ref<SceneObject> item = SpawnAt(point->Position());
+    if (!item) return nullptr;
+    item->SetParent(point);
     m_usedSpawnPosition.push_back(point);
     return item;
 }
 
-SceneObject& SpawnSystem::SpawnAt(const Vec3& position) {
-    SceneObject& item = NewPickup();
-    item.SetPosition(position);
-    item.SetRotation({});
+Ref<SceneObject> SpawnSystem::SpawnAt(const Vec3& position) {
+    const Ref<SceneObject> item = NewPickup();
+    if (!item) return nullptr;
+    item->SetPosition(position);
+    item->SetRotation({});
     m_spawnedItems.emplace_back(item);
     return item;
 }

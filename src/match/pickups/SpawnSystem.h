@@ -28,7 +28,8 @@ protected:
     /// Places a pickup on a random free one of the points; null when none is free.
     Ref<SceneObject> SpawnOnFreePoint(const Points& points);
     /// Places a pickup that takes up no point.
-    SceneObject& SpawnAt(const Vec3& position);
+    /// Null when the pick-up's template failed to load.
+    Ref<SceneObject> SpawnAt(const Vec3& position);
 
     Ref<SceneObject> m_itemBox;
     float m_itemCooldown = 0;
@@ -37,7 +38,7 @@ protected:
 
 private:
     virtual bool TrySpawn() = 0;
-    virtual SceneObject& NewPickup() { return m_itemBox->Instantiate(); }
+    virtual Ref<SceneObject> NewPickup() { return m_itemBox ? Ref<SceneObject>(m_itemBox->Instantiate()) : nullptr; }
 
     std::vector<Ref<SceneObject>> m_spawnedItems;
     Points m_usedSpawnPosition;

@@ -61,15 +61,25 @@ void ColorPair::Describe(Schema<ColorPair>& schema) {
     schema.Field("m_playerColor", &ColorPair::m_playerColor).Field("m_enemyColor", &ColorPair::m_enemyColor);
 }
 
+const ColorPair& ColorPair::Blank() {
+    static const ColorScheme kBlank;
+    static const ColorPair kPair{&kBlank, &kBlank};
+    return kPair;
+}
+
 /// A blank scheme stands in for a missing or broken one, so that a pair never holds a null.
 static void Read(const DataNode& node, ColorPair& pair, const ReadContext& context) {
-    static const ColorScheme kBlank;
     TypeOf<ColorPair>().Read(&pair, node, context);
     for (const ColorScheme** scheme : {&pair.m_playerColor, &pair.m_enemyColor}) {
         if (*scheme) continue;
         Log::Error("{}: one of the pair's colour schemes is missing or broken", node.Where());
-        *scheme = &kBlank;
+        *scheme = ColorPair::Blank().m_playerColor;
     }
+}
+
+void Read(const DataNode& node, ColorPairsData& data, const ReadContext& context) {
+    TypeOf<ColorPairsData>().Read(&data, node, context);
+    if (data.colorPairs.empty()) node.Fail("there are no colour pairs");
 }
 
 void ColorPairsData::Describe(Schema<ColorPairsData>& schema) {

@@ -61,6 +61,8 @@ private:
 
 struct ColorPair {
     static void Describe(Schema<ColorPair>& schema);
+    /// Two blank schemes: what stands in for a missing or broken pair.
+    static const ColorPair& Blank();
 
     const ColorScheme* m_playerColor = nullptr;
     const ColorScheme* m_enemyColor = nullptr;
@@ -72,5 +74,8 @@ struct ColorPairsData {
 
     std::vector<ColorPair> colorPairs;
 };
+
+/// Reads the pairs, of which there must be at least one.
+void Read(const DataNode& node, ColorPairsData& data, const ReadContext& context);
 
 }  // namespace smudgery

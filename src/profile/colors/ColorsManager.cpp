@@ -11,6 +11,8 @@ ColorsManager& ColorsManager::instance() { return PersistentInstance(m_instance,
 void ColorsManager::OnCreate() { m_colorsData = &Assets::LoadOrDefault<ColorPairsData>("ColorPairsData"); }
 
 const ColorPair& ColorsManager::GetColorPair(int index) const {
+    // No pairs at all have been reported as the data loaded.
+    if (m_colorsData->colorPairs.empty()) return ColorPair::Blank();
     return m_colorsData->colorPairs.at(index >= 0 && index < GetNumberOfColorPairs() ? index : 0);
 }
 

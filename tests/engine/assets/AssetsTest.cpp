@@ -108,7 +108,7 @@ TEST_F(AssetsTest, TemplatesAreReadableNeverCreatedAndMayReferToEachOther) {
     WriteAsset("templates/Sea/A.yaml", "Buoy: {label: a, other: '@Sea/B'}");
     WriteAsset("templates/Sea/B.yaml", "Buoy: {label: b, other: '@Sea/A'}");
     const Ref<SceneObject> a = Assets::Template("Sea/A");
-    OpenScene("");
+    OpenScene("objects: {}");
 
     EXPECT_EQ(a->Get<Buoy>()->other->other->label, "a");
     EXPECT_EQ(a->Get<Buoy>()->labelAtCreation, "");

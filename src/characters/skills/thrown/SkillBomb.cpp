@@ -24,7 +24,7 @@ void SkillBomb::Describe(Schema<SkillBomb>& schema) {
 
 void SkillBomb::OnFirstFrame() {
     ThrownSkill::OnFirstFrame();
-    CreateHandObject(*m_handBomb);
+    CreateHandObject(m_handBomb);
 }
 
 void SkillBomb::ApplyBoost() {
@@ -40,22 +40,24 @@ bool SkillBomb::IsUsableAgainstTree() const { return m_projectile && m_projectil
 bool SkillBomb::StunsPlayers() const { return m_projectile && m_projectile->m_stun > 0; }
 
 void SkillBomb::Execute(float z, float x) {
+    if (!Loaded()) return;
     Throw(z != 0 || x != 0 ? Vec3(x, 0, z) : AutoAim(), LaunchHeight(), kRestHeight);
     PlaySound(m_throwSound);
 }
 
 Vec3 SkillBomb::AutoAim() {
-    const float range = Loaded().m_maxDistance;
+    const float range = GetAIRange();
     const Vec3 forward = m_player->Object().Forward();
     const Vec3 offset = Aiming::FindTargets(*m_player, range).Nearest().value_or(forward);
     return Length(offset) > range ? forward : offset / range;
 }
 
 void SkillBomb::ShowInput(float z, float x) {
-    const Projectile& bomb = Loaded();
-    const Vec3 offset = Vec3(x, 0, z) * bomb.m_maxDistance;
-    Aiming::ShowBlastArea(*m_player, offset, std::max(bomb.m_explosionRadius, bomb.m_virusArea));
-    Aiming::ShowArc(*m_player, offset, {bomb.m_duration, bomb.m_parableWeigth, kRestHeight});
+    const Projectile* bomb = Loaded();
+    if (!bomb) return;
+    const Vec3 offset = Vec3(x, 0, z) * bomb->m_maxDistance;
+    Aiming::ShowBlastArea(*m_player, offset, std::max(bomb->m_explosionRadius, bomb->m_virusArea));
+    Aiming::ShowArc(*m_player, offset, {bomb->m_duration, bomb->m_parableWeigth, kRestHeight});
 }
 
 void SkillBomb::HideInput() {

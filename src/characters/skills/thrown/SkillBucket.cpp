@@ -30,7 +30,7 @@ void SkillBucket::OnFirstFrame() {
     if (const Ref<GrassTilePainter> brush = m_player->grassPainter()) {
         brush->OnTilePainted.Connect(*this, [this](float tiles) { ReduceRemainingPaint(tiles); });
     }
-    m_animation = handObject()->GetInChildren<Animation>();
+    m_animation = handObject() ? handObject()->GetInChildren<Animation>() : nullptr;
     if (m_animation) m_animation->SetSpeed("Bucket_carried", m_animSpeedUp);
 }
 
@@ -42,7 +42,9 @@ void SkillBucket::OnFrame() {
 }
 
 void SkillBucket::Execute(float z, float x) {
-    Loaded().Get<ProjectileBucket>()->m_remainingPaint = m_paintRemaining;
+    const Projectile* bucket = Loaded();
+    if (!bucket) return;
+    if (const Ref<ProjectileBucket> paint = bucket->Get<ProjectileBucket>()) paint->m_remainingPaint = m_paintRemaining;
     SkillBomb::Execute(z, x);
     done = true;
     ++GameManager::instance->m_numSkillBuckets;

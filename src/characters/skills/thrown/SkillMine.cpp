@@ -19,8 +19,8 @@ void SkillMine::Describe(Schema<SkillMine>& schema) {
 
 void SkillMine::OnFirstFrame() {
     ThrownSkill::OnFirstFrame();
-    CreateHandObject(*m_handMines);
-    m_previewInstance = InstantiateHidden(*m_previewObjects, Object());
+    CreateHandObject(m_handMines);
+    m_previewInstance = InstantiateHidden(m_previewObjects, Object());
 }
 
 void SkillMine::ApplyBoost() {
@@ -28,16 +28,19 @@ void SkillMine::ApplyBoost() {
 }
 
 void SkillMine::Execute(float z, float x) {
-    Throw({x, 0, z}, LaunchHeight(), 0).m_explosionRadius *= 1 + m_player->m_boostSkillPaint;
+    Projectile* mine = Throw({x, 0, z}, LaunchHeight(), 0);
+    if (!mine) return;
+    mine->m_explosionRadius *= 1 + m_player->m_boostSkillPaint;
     PlaySound(m_throwSound);
 }
 
 void SkillMine::ShowInput(float z, float x) {
-    const Projectile& mine = Loaded();
-    const Vec3 offset = Vec3(x, 0, z) * mine.m_maxDistance;
+    const Projectile* mine = Loaded();
+    if (!mine) return;
+    const Vec3 offset = Vec3(x, 0, z) * mine->m_maxDistance;
     Aiming::ShowMarker(m_previewInstance, m_player->GetPosition() + offset, m_player->Object().Rotation());
-    Aiming::ShowBlastArea(*m_player, offset, mine.m_explosionRadius);
-    Aiming::ShowArc(*m_player, offset, {mine.m_duration, mine.m_parableWeigth, 0});
+    Aiming::ShowBlastArea(*m_player, offset, mine->m_explosionRadius);
+    Aiming::ShowArc(*m_player, offset, {mine->m_duration, mine->m_parableWeigth, 0});
 }
 
 void SkillMine::HideInput() {

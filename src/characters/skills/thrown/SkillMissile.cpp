@@ -25,9 +25,9 @@ void SkillMissile::Describe(Schema<SkillMissile>& schema) {
 }
 
 void SkillMissile::OnFirstFrame() {
-    m_previewInstance = InstantiateHidden(*m_previewObject, m_player->bulletAnchor);
+    m_previewInstance = InstantiateHidden(m_previewObject, m_player->bulletAnchor);
     ThrownSkill::OnFirstFrame();
-    CreateHandObject(*m_handItems);
+    CreateHandObject(m_handItems);
 }
 
 void SkillMissile::OnDestroy() {
@@ -49,7 +49,8 @@ void SkillMissile::ApplyBoost() {
 bool SkillMissile::StunsPlayers() const { return m_projectile && m_projectile->m_stun > 0; }
 
 void SkillMissile::Execute(float z, float x) {
-    const Projectile& missile = Throw(z != 0 || x != 0 ? Normalized(Vec3(x, 0, z)) : AutoAim(), kShooterHeight, 0);
+    if (!Loaded()) return;
+    const Projectile& missile = *Throw(z != 0 || x != 0 ? Normalized(Vec3(x, 0, z)) : AutoAim(), kShooterHeight, 0);
     PlaySound(missile.m_shootSound);
     if (const Ref<GrassTilePainter> brush = missile.Get<GrassTilePainter>()) {
         brush->SetPlayer(m_player);
@@ -58,7 +59,7 @@ void SkillMissile::Execute(float z, float x) {
 }
 
 Vec3 SkillMissile::AutoAim() {
-    const float range = Loaded().m_maxDistance;
+    const float range = GetAIRange();
     const Vec3 forward = m_player->Object().Forward();
     const Aiming::Targets targets = Aiming::FindTargets(*m_player, range);
     // With no enemy about, it is fired toward a tree however far that is.

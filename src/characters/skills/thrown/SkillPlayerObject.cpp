@@ -28,8 +28,8 @@ void SkillPlayerObject::Describe(Schema<SkillPlayerObject>& schema) {
 
 void SkillPlayerObject::OnFirstFrame() {
     HandItemSkill::OnFirstFrame();
-    m_previewInstance = InstantiateHidden(*m_previewObject, Object());
-    CreateHandObject(*m_handItem);
+    m_previewInstance = InstantiateHidden(m_previewObject, Object());
+    CreateHandObject(m_handItem);
     PrepareObject();
 }
 
@@ -40,7 +40,8 @@ void SkillPlayerObject::OnDestroy() {
 
 void SkillPlayerObject::PrepareObject() {
     if (m_objectInstance) return;
-    m_objectInstance = InstantiateHidden(*m_object, nullptr);
+    m_objectInstance = InstantiateHidden(m_object, nullptr);
+    if (!m_objectInstance) return;
     m_sheep = m_objectInstance->Get<Sheep>();
     if (const Ref<Player> body = m_objectInstance->Get<Player>()) {
         body->SetTeamId(m_player->TeamId());
@@ -55,6 +56,7 @@ void SkillPlayerObject::ApplyBoost() {
 
 void SkillPlayerObject::Execute(float z, float x) {
     PrepareObject();
+    if (!m_objectInstance) return;
     const Vec3 aim(x, 0, z);
     SceneObject& thrown = *std::exchange(m_objectInstance, nullptr);
     thrown.SetPosition(m_player->GetPosition() + aim * m_maxDistance);

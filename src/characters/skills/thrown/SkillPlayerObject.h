@@ -11,6 +11,8 @@ class SkillPlayerObject : public HandItemSkill {
 public:
     static void Describe(Schema<SkillPlayerObject>& schema);
 
+    /// Never ready when its object's template failed to load.
+    bool CanActivate() const override { return IsAvailable() && m_object; }
     void ApplyBoost() override;
     void ShowInput(float z, float x) override;
     void HideInput() override;

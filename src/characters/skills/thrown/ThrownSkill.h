@@ -23,9 +23,10 @@ protected:
     virtual bool BlastPaints() const;
 
     /// Takes a projectile from the pool unless it has one: an item can be aimed and pressed before its first frame.
-    Projectile& Loaded();
-    /// Sends the loaded projectile off from the owner's launch point, and loads the next.
-    Projectile& Throw(const Vec3& direction, float shooterHeight, float restHeight);
+    /// Null when its template failed to load, which was reported where it is named; such a skill is never ready.
+    Projectile* Loaded();
+    /// Sends the loaded projectile off from the owner's launch point, and loads the next; null when there is none.
+    Projectile* Throw(const Vec3& direction, float shooterHeight, float restHeight);
     float LaunchHeight() const;
 
     Ref<Projectile> m_projectile;

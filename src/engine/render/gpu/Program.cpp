@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdio>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/assets/Assets.h"
@@ -18,23 +19,48 @@ constexpr float kSmallestPicture = 256;
 
 using TextBuffer = std::array<char, 2048>;
 
-/// Throws AssetError.
-void AttachStage(GLuint program, GLenum stage, const DataNode& code) {
-    const bool isVertex = stage == GL_VERTEX_SHADER;
-    const std::string source = fmt::format(
-        "#version 300 es\n#define {}\n{}\n#line 1\n{}", isVertex ? "VERTEX" : "FRAGMENT",
-        Assets::ReadText("shaders/Prelude.glsl").value_or(""), code.IsNull() ? kStandardVertex : code.Text());
+constexpr const char* kPreludeFile = "shaders/Prelude.glsl";
+/// The compiler numbers the prelude's lines as those of this source string, and the shader's as those of 0.
+constexpr int kPreludeSource = 1;
+
+/// Nothing when the stage compiles; else the compiler's log.
+std::optional<std::string> Compile(GLuint shader, GLenum stage, std::string_view code) {
+    const std::string source = fmt::format("#version 300 es\n#define {}\n#line 1 {}\n{}\n#line 1 0\n{}",
+                                           stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", kPreludeSource,
+                                           Assets::ReadText(kPreludeFile).value_or(""), code);
     const char* text = source.c_str();
-    const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return std::nullopt;
     TextBuffer log{};
     glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    return std::string(log.data());
+}
+
+/// A fault in the prelude breaks every shader: so it is named once, as the prelude's, when the prelude alone fails.
+void FailInPrelude(GLenum stage) {
+    const GLuint alone = glCreateShader(stage);
+    const std::optional<std::string> log = Compile(alone, stage, "void main() {}");
+    glDeleteShader(alone);
+    if (!log) return;
+    // A fault that the compiler meets only after the prelude, such as an unclosed bracket, lies at its end.
+    const std::string prelude = Assets::ReadText(kPreludeFile).value_or("");
+    int line = 1 + static_cast<int>(std::ranges::count(prelude, '\n'));
+    std::sscanf(log->c_str(), fmt::format("{}:%d", kPreludeSource).c_str(), &line);
+    throw AssetError(fmt::format("{}:{}: {}", kPreludeFile, line, log->substr(0, log->find('\n'))));
+}
+
+/// Throws AssetError.
+void AttachStage(GLuint program, GLenum stage, const DataNode& code) {
+    const GLuint shader = glCreateShader(stage);
+    const std::optional<std::string> log = Compile(shader, stage, code.IsNull() ? kStandardVertex : code.Text());
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled) code.Fail(log.data());
+    if (!log) return;
+    FailInPrelude(stage);
+    code.Fail(*log);
 }
 
 void Link(GLuint program, const ShaderPass& pass) {
@@ -69,7 +95,7 @@ Program::Program(const ShaderPass& pass) : m_program(GpuObject::Kind::Program) {
         Link(m_program.Name(), pass);
         ListUniforms();
     } catch (const AssetError& error) {
-        Log::Error("{}", error.what());
+        Assets::Report(error);
         m_program = {};
     }
 }

@@ -117,6 +117,8 @@ void Read(const DataNode& node, MeshPtr& mesh, const ReadContext&) {
     try {
         mesh = node.IsNull() ? nullptr : node.IsScalar() ? LoadModel(node.Text()) : MeshBuilder().Add(shape).Build();
     } catch (const AssetError& error) {
+        // A mistake inside a model file names its own place, and is one mistake however many things wear the model.
+        if (std::string_view(error.what()).starts_with(std::string(kModelFolder) + "/")) throw;
         node.Fail(error.what());
     }
 }
