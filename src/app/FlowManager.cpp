@@ -73,10 +73,13 @@ std::span<const SCENE> FlowManager::GameModeToScenes(GameMode mode) {
 }
 
 void FlowManager::OnCreate() {
-    SceneObject& overlay = Assets::Template("UI/PF_Fade")->Instantiate();
-    overlay.MakePersistent();
-    overlay.SetActive(false);
-    m_fade = overlay.Get<Fade>();
+    // Without its overlay, which has been reported as it failed to load, scenes change without a fade.
+    if (const Ref<SceneObject> fade = Assets::Template("UI/PF_Fade")) {
+        SceneObject& overlay = fade->Instantiate();
+        overlay.MakePersistent();
+        overlay.SetActive(false);
+        m_fade = overlay.Get<Fade>();
+    }
     Scene::OnLoaded(*this, [this](const std::string&) { OnSceneLoaded(); });
 }
 
@@ -84,10 +87,12 @@ void FlowManager::OnFirstFrame() { Bus::Listen(*this, {BroadcastEventType::GAME_
 
 void FlowManager::GoTo(SCENE scene, bool fast) {
     m_targetScene = scene;
-    if (!fast) m_fade->FadeOut();
+    if (!fast && m_fade) m_fade->FadeOut();
 }
 
-bool FlowManager::IsIdle() const { return m_targetScene == NONE && !m_fade->m_fading; }
+bool FlowManager::IsIdle() const { return m_targetScene == NONE && !IsFading(); }
+
+bool FlowManager::IsFading() const { return m_fade && m_fade->m_fading; }
 
 void FlowManager::GoToMainMenu(bool fast) {
     StartTimingWayToMenus();
@@ -141,11 +146,11 @@ SCENE FlowManager::ChooseMap(GameMode gamemode, SCENE customScene) {
 }
 
 void FlowManager::OnLateFrame() {
-    if (m_targetScene == NONE || m_fade->m_fading) return;
+    if (m_targetScene == NONE || IsFading()) return;
     ReportSceneChange();
     m_previousScene = std::exchange(m_currentScene, std::exchange(m_targetScene, NONE));
     Scene::Load(GetSceneString(m_currentScene));
-    m_fade->FadeIn();
+    if (m_fade) m_fade->FadeIn();
 }
 
 void FlowManager::ReportSceneChange() {

@@ -62,6 +62,8 @@ public:
 
     /// Whether no change is pending and the screen has faded in.
     bool IsIdle() const;
+    /// Never without the overlay.
+    bool IsFading() const;
 
     SCENE m_previousScene = SCENE::LOADING;
     SCENE m_currentScene = SCENE::LOADING;

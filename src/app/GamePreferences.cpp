@@ -8,7 +8,9 @@ namespace smudgery {
 
 GamePreferences& GamePreferences::Instance() { return Service<GamePreferences>(); }
 
-GamePreferences::GamePreferences() : m_masterMixer(&Assets::Require<AudioMixer>(AudioMixer::kMaster)) {
+GamePreferences::GamePreferences() {
+    // A broken mixer is reported as it loads; the sound switch then works on one of its own.
+    if (AudioMixer* mixer = Assets::Load<AudioMixer>(AudioMixer::kMaster)) m_masterMixer = mixer;
     LoadPreferences();
 }
 

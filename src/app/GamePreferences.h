@@ -1,8 +1,8 @@
 #pragma once
 
-namespace smudgery {
+#include "engine/audio/AudioMixer.h"
 
-class AudioMixer;
+namespace smudgery {
 
 /// The player's sound switch.
 class GamePreferences {
@@ -24,7 +24,8 @@ public:
     bool m_soundActive = true;
 
 private:
-    AudioMixer* m_masterMixer;
+    AudioMixer m_standInMixer;
+    AudioMixer* m_masterMixer = &m_standInMixer;
 };
 
 }  // namespace smudgery

@@ -75,7 +75,9 @@ void Animation::Animate() {
 }
 
 const Clip* Animation::Named(const std::string& name) const {
-    const Clip* clip = Animations() ? Animations()->FindClip(name) : nullptr;
+    // Without a set, which was reported where it failed to load, it stands still.
+    if (!Animations()) return nullptr;
+    const Clip* clip = Animations()->FindClip(name);
     if (!clip) Log::Error("'{}' has no clip '{}'", Object().Path(), name);
     return clip;
 }

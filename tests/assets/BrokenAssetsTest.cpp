@@ -1,0 +1,192 @@
+// Damaged assets, as a new user, a modder or another program leaves them: each fault is named once, with its file and
+// line, as it loads, and the game goes on without what is broken or refuses the scene.
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/GamePreferences.h"
+#include "characters/input/APlayerInputController.h"
+#include "characters/skills/Skill.h"
+#include "characters/skills/SkillType.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Drawing.h"
+#include "profile/RewardManager.h"
+#include "support/MatchTest.h"
+
+namespace smudgery {
+namespace {
+
+using enum SKILL_TYPE;
+
+struct Damage {
+    std::string file;
+    std::string content;
+};
+
+struct BrokenAsset {
+    std::string name;
+    std::vector<Damage> damage;
+    /// Part of the one message that names the fault.
+    std::string message;
+    /// What is checked in the game that loads the damage.
+    enum class Probe { ThrowItems, OpenEmptyScene, DrawMatch, ReadRewards, ChangeScenes } probe = Probe::ThrowItems;
+    /// For ThrowItems: the item that can't be thrown, if any; every other one of these can.
+    std::optional<SKILL_TYPE> unthrowable;
+};
+
+struct Source : EngineTest {
+    using EngineTest::SourceFolder;
+};
+
+std::string Shipped(const std::string& file) {
+    std::ifstream stream(Source::SourceFolder() / "assets" / file, std::ios::binary);
+    return (std::stringstream() << stream.rdbuf()).str();
+}
+
+/// A shipped file with one change.
+std::string Edited(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = Shipped(file);
+    const size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error(file + " has no '" + from + "'");
+    return text.replace(at, from.size(), to);
+}
+
+std::string CutInHalf(const std::string& file) {
+    const std::string text = Shipped(file);
+    return text.substr(0, text.size() / 2);
+}
+
+const std::string kMine = "templates/Skills/PF_SkillMine.yaml";
+const std::string kBomb = "templates/Projectiles/PF_Bomb.yaml";
+
+const BrokenAsset kCases[] = {
+    {"MistypedOrDeletedProjectile",
+     {{kMine, Edited(kMine, "@Projectiles/PF_Mine", "@Projectiles/PF_Mien")}},
+     "templates/Skills/PF_SkillMine.yaml:8: unknown template 'Projectiles/PF_Mien'",
+     BrokenAsset::Probe::ThrowItems,
+     Mine},
+    {"ProjectileWithAYamlError",
+     {{kBomb, Shipped(kBomb) + "  m_stun: [1\n"}},
+     "templates/Projectiles/PF_Bomb.yaml:",
+     BrokenAsset::Probe::ThrowItems,
+     Bomb},
+    {"ProjectileThatBuildsOnItself",
+     {{kBomb, Edited(kBomb, "base: Projectiles/Flying", "base: Projectiles/PF_TreeBomb")}},
+     "templates/Projectiles/PF_Bomb.yaml:1: 'Projectiles/PF_TreeBomb' builds on itself",
+     BrokenAsset::Probe::ThrowItems,
+     Bomb},
+    {"ProjectileWithBaseTwice",
+     {{kBomb, Edited(kBomb, "base: Projectiles/Flying", "base: Projectiles/Flying\nbase: Projectiles/Flying")}},
+     "templates/Projectiles/PF_Bomb.yaml:2: 'base' is given twice",
+     BrokenAsset::Probe::ThrowItems,
+     Bomb},
+    {"BrokenModel",
+     {{"models/items/Bomb.yaml", "parts:\n  - {shape: Capsule, size: [0.1, 1\n"}},
+     "models/items/Bomb.yaml:3:"},
+    {"BrokenShaderFile", {{"shaders/Toon.yaml", "properties: [\n"}}, "shaders/Toon.yaml:2:"},
+    {"BrokenAnimation", {{"animations/Tumble.yaml", "clips: {Spin: [\n"}}, "animations/Tumble.yaml:"},
+    {"EmptyColourScheme", {{"data/Colors/Green.yaml", ""}}, "data/Colors/Green.yaml:1: the file is empty"},
+    {"CutOffPicture", {{"icons/items/bomb.svg", CutInHalf("icons/items/bomb.svg")}}, "icons/items/bomb.svg:"},
+    {"NoColourPairs", {{"data/ColorPairsData.yaml", "colorPairs: []\n"}}, "data/ColorPairsData.yaml:1: there are no"},
+    {"EmptyColourData", {{"data/ColorPairsData.yaml", ""}}, "data/ColorPairsData.yaml:1: the file is empty"},
+    {"BadPaletteColour",
+     {{"data/Palette.yaml", Edited("data/Palette.yaml", "ink: \"#171233\"", "ink: \"#17123\"")}},
+     "data/Palette.yaml:14: the colour 'ink'"},
+    {"EmptySceneFile",
+     {{"scenes/SC_Blank.yaml", "# Nothing yet.\n"}},
+     "scenes/SC_Blank.yaml:1:",
+     BrokenAsset::Probe::OpenEmptyScene},
+    {"BrokenShaderPrelude",
+     {{"shaders/Prelude.glsl", Edited("shaders/Prelude.glsl", ";", "; @")}},
+     "shaders/Prelude.glsl:",
+     BrokenAsset::Probe::DrawMatch},
+    {"BrokenFadeOverlay",
+     {{"templates/UI/PF_Fade.yaml", "Fade: {m_canvasGroup: [\n"}},
+     "templates/UI/PF_Fade.yaml:",
+     BrokenAsset::Probe::ChangeScenes},
+    {"BrokenSoundMixer",
+     {{"data/Audio/MasterMixer.yaml", "groups: [\n"}},
+     "data/Audio/MasterMixer.yaml:",
+     BrokenAsset::Probe::ChangeScenes},
+    {"RepeatedRewardId",
+     {{"data/Rewards/Definitions.yaml",
+       Edited("data/Rewards/Definitions.yaml", "m_id: 2, m_type: SKILL", "m_id: 1, m_type: SKILL")}},
+     "data/Rewards/Definitions.yaml:5: the reward id 1 is given twice",
+     BrokenAsset::Probe::ReadRewards},
+};
+
+class BrokenAssetsTest : public MatchTest, public testing::WithParamInterface<BrokenAsset> {
+protected:
+    /// Whether the human can throw a fresh item of this kind.
+    bool Throws(SKILL_TYPE kind) {
+        Human().AddItem(kind, false);
+        RunFrames();
+        const int used = Human().numItemsUsed();
+        APlayerInputController& input = *Human().inputController;
+        input.m_aimDirectionX = 0.5f;
+        input.m_aimTapEvent = true;
+        RunFrames();
+        input.m_aimTapEvent = false;
+        RunFrames(3);
+        if (const Ref<Skill> unused = Human().m_item) unused->Object().DestroyNow();
+        Human().m_item = nullptr;
+        return Human().numItemsUsed() > used;
+    }
+
+    void Probe(const BrokenAsset& broken) {
+        switch (broken.probe) {
+            case BrokenAsset::Probe::ThrowItems:
+            case BrokenAsset::Probe::DrawMatch:
+                StartMatch("TheFort_PaintMode");
+                if (broken.probe == BrokenAsset::Probe::DrawMatch) Drawing::Capture();
+                for (const SKILL_TYPE kind : {Bomb, Mine, Missile}) {
+                    EXPECT_EQ(Throws(kind), kind != broken.unthrowable) << EnumName(kind);
+                }
+                RunSeconds(3);
+                EXPECT_TRUE(Match().IsPlaying());
+                break;
+            case BrokenAsset::Probe::OpenEmptyScene:
+                OpenScene("objects: {Keeper: {}}");
+                EXPECT_FALSE(Scene::LoadNow("SC_Blank"));
+                EXPECT_NO_THROW(ObjectNamed("Keeper")) << "the open scene stays";
+                break;
+            case BrokenAsset::Probe::ChangeScenes:
+                GoTo(FlowManager::SCENE::MAIN_MENU);
+                GamePreferences::Instance().SetSound(false);
+                FlowManager::Instance().GoTo(FlowManager::SCENE::TROPHY_ROAD, false);
+                RunSeconds(2);
+                EXPECT_EQ(Scene::Name(), "SC_TrophyRoad");
+                EXPECT_TRUE(FlowManager::Instance().IsIdle());
+                break;
+            case BrokenAsset::Probe::ReadRewards: {
+                const RewardManager& rewards = RewardManager::instance();
+                ASSERT_NE(rewards.GetRewardById(1), nullptr);
+                EXPECT_EQ(rewards.GetRewardById(1)->m_value, 1) << "the first of the two is kept";
+                EXPECT_NE(rewards.GetRewardById(3), nullptr) << "the rest of the road is kept";
+                break;
+            }
+        }
+    }
+};
+
+TEST_P(BrokenAssetsTest, IsNamedOnceWithFileAndLineAndTheGameGoesOn) {
+    const BrokenAsset& broken = GetParam();
+    for (const Damage& damage : broken.damage) WriteAsset(damage.file, damage.content);
+    RestartGame();
+    Probe(broken);
+
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(broken.message)));
+    const std::regex named(R"(^[\w/.]+\.(yaml|svg|glsl):\d+: .+)");
+    for (const std::string& error : errors) {
+        EXPECT_TRUE(std::regex_match(error, named)) << "names no file and line: " << error;
+        EXPECT_EQ(std::ranges::count(errors, error), 1) << "reported more than once: " << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenAssetsTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<BrokenAsset>& tried) { return tried.param.name; });
+
+}  // namespace
+}  // namespace smudgery
