@@ -32,13 +32,6 @@ std::optional<fs::path> Locate(const std::string& file) {
     return std::nullopt;
 }
 
-/// An empty file would load as all defaults, silently: it is far more often damage than meant.
-const DataNode& NonEmpty(const std::string& folder, const std::string& path) {
-    const DataNode& document = Assets::Document(folder, path);
-    if (document.IsNull()) throw AssetError(folder + "/" + path + ".yaml:1: the file is empty");
-    return document;
-}
-
 }  // namespace
 
 std::optional<std::string> Assets::ReadText(const std::string& file) {
@@ -99,7 +92,7 @@ void* Assets::detail::LoadOnce(const std::type_info& type, const std::string& fo
                                Loader load) {
     const auto [entry, isNew] = Service<AssetCache>().data.try_emplace({type, path});
     try {
-        if (isNew) entry->second = load(NonEmpty(folder, path));
+        if (isNew) entry->second = load(Document(folder, path));
     } catch (const AssetError& error) {
         Report(error);
     }

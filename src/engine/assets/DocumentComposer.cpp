@@ -102,6 +102,8 @@ const DataNode& DocumentComposer::Parsed(const std::string& file) {
     const std::optional<std::string> text = Assets::ReadText(file);
     if (!text) throw AssetError(file + ": no such asset");
     const DataNode document = DataNode::Parse(*text, file);
+    // It would load as nothing, silently: a blank screen, a match without bots. It is far more often damage than meant.
+    if (document.IsNull()) throw AssetError(file + ":1: the file is empty");
     return m_parsed[file] = document;
 }
 

@@ -48,21 +48,24 @@ void ScreenLoading::OnCreate() { Bus::Broadcast(BroadcastEventType::GAME_LOADING
 
 void ScreenLoading::OnFirstFrame() {
     const GameMode mode = GameManager::instance->m_gamemode;
-    TintVersusEmblem(*m_vs);
+    // The way into the match goes first, so that a part of the screen that failed to load can't hold it up.
+    StartRoutine(StartDelayed());
+    if (ShowsCard()) m_card->Instantiate(Object());
+    if (m_vs) TintVersusEmblem(*m_vs);
     m_loadingDots->SetText("");
     ShowCountdown(false);
     m_tipText->SetText(m_tipsConfig->GetTip(mode));
-    StartRoutine(StartDelayed());
     m_gameModes.at(static_cast<size_t>(mode))->SetActive(true);
-    if (ScreenTutorial::IsDue(mode)) m_card->Instantiate(Object());
 }
+
+bool ScreenLoading::ShowsCard() const { return ScreenTutorial::IsDue(GameManager::instance->m_gamemode) && m_card; }
 
 Routine ScreenLoading::StartDelayed() {
     // All first frames have run by then. The routines of this frame may not have, hence the first wait.
     co_await EndOfFrame{};
     co_await NextFrame{};
     SetUpArchetypes();
-    if (!ScreenTutorial::IsDue(GameManager::instance->m_gamemode)) StartLoading();
+    if (!ShowsCard()) StartLoading();
 }
 
 void ScreenLoading::SetUpArchetypes() {

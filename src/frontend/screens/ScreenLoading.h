@@ -25,6 +25,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    /// The first-time card of the mode, unless it failed to load; then the match goes on without it.
+    bool ShowsCard() const;
     Routine StartDelayed();
     void SetUpArchetypes();
     void UpdateDots();

@@ -36,7 +36,10 @@ Ref<TextEntry> TextEntry::Open(std::string text, int limit, std::u32string refus
         latest->Close(Status::LostFocus);
         latest->Object().Destroy();
     }
-    latest = Assets::Template("UI/TextEntry")->Instantiate().Get<TextEntry>();
+    const Ref<SceneObject> entry = Assets::Template("UI/TextEntry");
+    // Its failure to load has been reported; the text then can't be changed.
+    latest = entry ? entry->Instantiate().Get<TextEntry>() : nullptr;
+    if (!latest) return nullptr;
     latest->m_limit = limit;
     latest->m_refused = std::move(refused);
     latest->Type(text);

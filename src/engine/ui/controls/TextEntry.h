@@ -18,7 +18,7 @@ public:
     static void Describe(Schema<TextEntry>& schema);
 
     /// Opens the template "UI/TextEntry" with `text` selected, so that typing replaces it. The entry can be read until
-    /// the next one opens or the scene ends. `limit` counts characters; 0 sets none.
+    /// the next one opens or the scene ends. `limit` counts characters; 0 sets none. Null when the template is broken.
     static Ref<TextEntry> Open(std::string text, int limit, std::u32string refused = {});
     /// The entry that is visible, if any.
     static Ref<TextEntry> Current();
