@@ -23,6 +23,8 @@ float TotalWeight(const std::vector<ItemProbability>& options) {
 }  // namespace
 
 void Player::UpdateItemInput(FrameFacts& frame) {
+    // It goes, uncounted, and makes room for the next.
+    if (m_item && m_item->IsUnusable()) HoldsBucketItem() ? UnequipPaintBucket() : DiscardItem();
     if (!m_item) return;
     m_item->CanActivate() ? AimAndUseItem(frame) : m_item->HideInput();
 

@@ -118,10 +118,13 @@ const BrokenAsset kCases[] = {
 
 class BrokenAssetsTest : public MatchTest, public testing::WithParamInterface<BrokenAsset> {
 protected:
-    /// Whether the human can throw a fresh item of this kind.
-    bool Throws(SKILL_TYPE kind) {
+    /// Whether the human, given an item of this kind, holds it and can throw it.
+    std::pair<bool, bool> HoldsAndThrows(SKILL_TYPE kind) {
+        if (const Ref<Skill> earlier = std::exchange(Human().m_item, nullptr)) earlier->Object().DestroyNow();
         Human().AddItem(kind, false);
-        RunFrames();
+        const Ref<Skill> given = Human().item();
+        RunFrames(2);
+        if (!given || Human().item() != given) return {false, false};
         const int used = Human().numItemsUsed();
         APlayerInputController& input = *Human().inputController;
         input.m_aimDirectionX = 0.5f;
@@ -131,7 +134,7 @@ protected:
         RunFrames(3);
         if (const Ref<Skill> unused = Human().m_item) unused->Object().DestroyNow();
         Human().m_item = nullptr;
-        return Human().numItemsUsed() > used;
+        return {true, Human().numItemsUsed() > used};
     }
 
     void Probe(const BrokenAsset& broken) {
@@ -141,7 +144,9 @@ protected:
                 StartMatch("TheFort_PaintMode");
                 if (broken.probe == BrokenAsset::Probe::DrawMatch) Drawing::Capture();
                 for (const SKILL_TYPE kind : {Bomb, Mine, Missile}) {
-                    EXPECT_EQ(Throws(kind), kind != broken.unthrowable) << EnumName(kind);
+                    // One that can't be thrown leaves the hand at once, to make room for the next.
+                    const bool works = kind != broken.unthrowable;
+                    EXPECT_EQ(HoldsAndThrows(kind), std::pair(works, works)) << EnumName(kind);
                 }
                 RunSeconds(3);
                 EXPECT_TRUE(Match().IsPlaying());

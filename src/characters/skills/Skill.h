@@ -57,6 +57,8 @@ public:
     virtual void SetSaved(bool saved) { m_saved = saved; }
     virtual void ShowInput(float /*z*/, float /*x*/) {}
     virtual void HideInput() {}
+    /// Whether it lacks a part whose template failed to load, so that it can never be used.
+    virtual bool IsUnusable() const { return false; }
 
     // Hints for the bots.
     /// How far the skill reaches at full aim.

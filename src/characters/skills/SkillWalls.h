@@ -10,6 +10,7 @@ public:
     static void Describe(Schema<SkillWalls>& schema);
 
     bool CanActivate() const override;
+    bool IsUnusable() const override { return !m_wall; }
     void ShowInput(float z, float x) override;
     void HideInput() override;
 

@@ -13,6 +13,7 @@ public:
 
     /// Never ready when its object's template failed to load.
     bool CanActivate() const override { return IsAvailable() && m_object; }
+    bool IsUnusable() const override { return !m_object; }
     void ApplyBoost() override;
     void ShowInput(float z, float x) override;
     void HideInput() override;

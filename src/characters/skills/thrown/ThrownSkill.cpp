@@ -40,6 +40,7 @@ Projectile* ThrownSkill::Loaded() {
     Pool* pool = PoolManager::instance->GetPool(ProjectileTemplate(), kPoolSize);
     const Ref<SceneObject> copy = pool ? pool->Get(false) : nullptr;
     m_projectile = copy ? copy->Get<Projectile>() : nullptr;
+    m_unloadable = !m_projectile;
     if (!m_projectile) return nullptr;
     OwnerColors().Tint(m_projectile->Object());
     if (!BlastPaints()) m_projectile->m_explosionPaints = false;

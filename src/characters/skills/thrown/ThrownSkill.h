@@ -11,6 +11,7 @@ class ThrownSkill : public HandItemSkill {
 public:
     bool CanActivate() const override;
     float GetAIRange() const override;
+    bool IsUnusable() const override { return m_unloadable; }
 
     /// The one that the next press throws; null before the first frame.
     Ref<Projectile> projectile() const { return m_projectile; }
@@ -30,6 +31,10 @@ protected:
     float LaunchHeight() const;
 
     Ref<Projectile> m_projectile;
+
+private:
+    /// Its projectile's template failed to load.
+    bool m_unloadable = false;
 };
 
 }  // namespace smudgery
