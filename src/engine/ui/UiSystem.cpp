@@ -56,6 +56,13 @@ std::vector<CanvasItem> UiSystem::Items() const {
 
 Ref<SceneObject> UiSystem::ObjectAt(Vec2 screenPoint) const { return CanvasItem::TopmostAt(Items(), screenPoint); }
 
+bool UiSystem::CanReach(const Control& control) const {
+    const std::vector<CanvasItem> items = Items();
+    const auto item = std::ranges::find(items, &control, &CanvasItem::control);
+    return item != items.end() && item->alpha > 0 &&
+           Control::Around(CanvasItem::TopmostAt(items, item->ScreenRect().Center())) == &control;
+}
+
 int UiSystem::Order() const { return InputSystem::kOrder + 1; }
 
 void UiSystem::BeginFrame() {

@@ -23,6 +23,8 @@ public:
     std::vector<CanvasItem> Items() const;
     /// The topmost object that takes a touch there.
     Ref<SceneObject> ObjectAt(Vec2 screenPoint) const;
+    /// Whether the control shows, and a tap on its middle goes to it.
+    bool CanReach(const Control& control) const;
 
     GuiLayer gui;
 

@@ -10,22 +10,12 @@ namespace smudgery {
 
 static const Registration<BackKey> registration;
 
-/// Whether a tap on its middle goes to it.
-static bool CanReach(const Button& button) {
-    const UiSystem& ui = Service<UiSystem>();
-    for (const CanvasItem& item : ui.Items()) {
-        if (item.control != &button) continue;
-        return item.alpha > 0 && Control::Around(ui.ObjectAt(item.ScreenRect().Center())) == &button;
-    }
-    return false;
-}
-
 bool BackKey::IsAsked() { return Input::KeyPressed(Key::Escape) || Input::ActiveDevice().back.WasPressed(); }
 
 void BackKey::OnFrame() {
     if (!IsAsked() || !FlowManager::Instance().IsIdle()) return;
     const Ref<Button> button = Get<Button>();
-    if (button && button->interactable() && CanReach(*button)) button->Click();
+    if (button && button->interactable() && Service<UiSystem>().CanReach(*button)) button->Click();
 }
 
 }  // namespace smudgery

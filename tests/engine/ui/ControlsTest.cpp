@@ -22,7 +22,7 @@ private:
     int m_clicks = 0;
 };
 
-TEST_F(ControlsTest, AButtonClicksOnlyForATouchThatBeginsAndEndsOnIt) {
+TEST_F(ControlsTest, AButtonClicksOnlyForATouchThatBeginsOnItAndEndsOnItOrWhereItLanded) {
     OpenCanvas(R"(
       Go: {base: UI/Button}
       Cover: {active: false, Canvas: {order: 5}, CanvasGroup: {alpha: 0}, Image: {}}
@@ -53,8 +53,16 @@ TEST_F(ControlsTest, AButtonClicksOnlyForATouchThatBeginsAndEndsOnIt) {
     EXPECT_EQ(TakeClicks(), 0) << "not interactable";
 
     ComponentOn<Button>("Go").SetInteractable(true);
+    Touch(Kind::PointerDown, middle);
+    ComponentOn<RectTransform>("Go").SetAnchoredPosition({600, 0});
+    Touch(Kind::PointerUp, middle);
+    EXPECT_EQ(TakeClicks(), 1) << "moved away from a finger that stayed, as a button that pops in does";
+
+    Touch(Kind::PointerDown, MiddleOf("Go"));
     ObjectNamed("Cover").SetActive(true);
-    Tap(middle);
+    Touch(Kind::PointerUp, MiddleOf("Go"));
+    EXPECT_EQ(TakeClicks(), 0) << "covered while held";
+    Tap(MiddleOf("Go"));
     EXPECT_EQ(TakeClicks(), 0) << "covered";
 }
 

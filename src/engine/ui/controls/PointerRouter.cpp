@@ -96,7 +96,7 @@ void PointerRouter::End(Touch touch, bool lifted) {
     if (touch.onGui && lifted) m_ui.gui.tap = touch.pointer;
     if (touch.dragging)
         ForEachRunning(touch.dragHandlers, [&](DragHandler& handler) { handler.OnEndDrag(touch.pointer); });
-    Release(touch.pressed, lifted && touch.pressed && touch.pressed->interactable() && IsOverPressed(touch));
+    Release(touch.pressed, lifted && touch.pressed && touch.pressed->interactable() && IsTapOnPressed(touch));
 }
 
 void PointerRouter::Scroll(Vec2 position, float notches) {
@@ -107,6 +107,12 @@ void PointerRouter::Scroll(Vec2 position, float notches) {
 
 bool PointerRouter::IsOverPressed(const Touch& touch) const {
     return Control::Around(m_ui.ObjectAt(touch.pointer.position)) == touch.pressed;
+}
+
+// A finger that stayed where it landed taps what it pressed, even when that moved away under it, as a button that
+// pops in does; unless something else now covers it.
+bool PointerRouter::IsTapOnPressed(const Touch& touch) const {
+    return IsOverPressed(touch) || (!touch.dragging && m_ui.CanReach(*touch.pressed));
 }
 
 bool PointerRouter::IsTaken(const Component& component) const {

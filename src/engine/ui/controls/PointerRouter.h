@@ -36,6 +36,7 @@ private:
     void Scroll(Vec2 position, float notches);
 
     bool IsOverPressed(const Touch& touch) const;
+    bool IsTapOnPressed(const Touch& touch) const;
     /// Whether another finger has hold of it.
     bool IsTaken(const Component& component) const;
 
