@@ -106,7 +106,8 @@ void FlowManager::GoToTrophyRoad(bool fast) {
 
 void FlowManager::GoToMapTutorial1(bool fast) {
     if (m_currentScene == LOADING) Reports().Report_LoadingTimeStart(Loading::SESSION_START_TUT);
-    m_lessonsFromMenu = m_currentScene == MAIN_MENU;
+    // Another go at the lesson keeps the way it was reached.
+    if (m_currentScene != MAP_1) m_lessonsFromMenu = m_currentScene == MAIN_MENU;
     GoTo(MAP_1, fast);
 }
 
