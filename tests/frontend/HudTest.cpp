@@ -209,6 +209,12 @@ TEST_F(HudTest, KeysAndAControllerPickBoostsAndTheOfferShowsWhichWhileTheyAreInU
     EXPECT_THAT(shown(0), ElementsAre(second[0]->GetName())) << "keys give way to the controller";
     EXPECT_EQ(padHints(0), std::pair(true, false));
     EXPECT_EQ(padHints(1), std::pair(false, true));
+    input.Post({.kind = KeyDown, .key = Key::Up});
+    RunFrames();
+    EXPECT_THAT(shown(1), ElementsAre(second[1]->GetName(), "2")) << "a key pressed after the controller";
+    EXPECT_EQ(padHints(1), std::pair(false, false));
+    input.Post({.kind = KeyUp, .key = Key::Up});
+    input.MarkActive(pad);
     pad.dpadLeft.Feed(true);
     RunFrames();
     EXPECT_THAT(BoostManager::instance->BatchOf(0).Applied(), ElementsAre(first[1], second[0]));

@@ -77,8 +77,9 @@ void GameUI::UpdateBoostsInfo(const Boosts& boosts) { FillIcons(*m_boostInfoAnch
 
 void GameUI::ReadBoostButtons() {
     const InputDevice& device = Input::ActiveDevice();
-    const bool onPad = device.kind == InputDevice::Kind::Controller;
-    const bool onKeys = !onPad && Input::KeysInUse();
+    // A key pressed since the controller was last used counts, though the controller stays the device in use.
+    const bool onKeys = Input::KeysInUse();
+    const bool onPad = !onKeys && device.kind == InputDevice::Kind::Controller;
     const int places = std::min(m_boostAnchor->ChildCount(), static_cast<int>(kPickButtons.size()));
     for (int i = 0; i < places; ++i) {
         const Ref<BoostUI> boostUI = m_boostAnchor->Child(i).Get<BoostUI>();
