@@ -38,7 +38,7 @@ PlayerProfile::PlayerProfile() : m_startTimestamp(Now()) {
 std::string PlayerProfile::CleanName(std::string_view text, size_t longest, std::string_view refused) {
     std::u32string letters = utf8::utf8to32(utf8::replace_invalid(std::string(text)));
     std::erase_if(letters, [&](char32_t letter) {
-        return letter < U' ' || letter == U'\x7F' ||
+        return letter < U' ' || (letter >= U'\x7F' && letter < U'\xA0') ||
                (letter <= U'~' && refused.find(static_cast<char>(letter)) != refused.npos);
     });
     letters.resize(std::min(letters.size(), longest));

@@ -60,8 +60,9 @@ public:
     /// writes, with a warning. False when there was one, or when no line had a known key.
     bool LoadFromString(std::string_view text);
 
-    /// Puts the default in place of each index or name that the game's data doesn't have.
-    void FitToGameData();
+    /// Puts the default in place of each index or name that the game's data doesn't have, with a warning. Returns
+    /// whether there was one.
+    bool FitToGameData();
 
     void SetName(const std::string& name) { Change(m_name, name); }
     void SetSelectedCharacter(const std::string& character) { Change(m_selectedCharacter, character); }

@@ -73,11 +73,11 @@ ProfileManager::ProfileManager() {
 }
 
 void ProfileManager::Load(std::string text) {
-    if (!m_profile.LoadFromString(text)) {
-        m_damagedText = std::move(text);
-        m_profile.m_needsSaving = true;
-    }
-    m_profile.FitToGameData();
+    const bool whole = m_profile.LoadFromString(text);
+    // A value that the data lacks (a later version's colour, say) survives in the copy.
+    if (!m_profile.FitToGameData() && whole) return;
+    m_damagedText = std::move(text);
+    m_profile.m_needsSaving = true;
 }
 
 void ProfileManager::SaveProfile() {

@@ -9,12 +9,14 @@
 #include "engine/core/Log.h"
 #include "foundation/text/Parse.h"
 #include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
 
 namespace smudgery {
 namespace {
 
 using Profile = PlayerProfile;
 
+constexpr std::string_view kFileName = ProfileManager::DEFAULT_FILE_NAME;
 constexpr char kAfterKey = Profile::FIRST_LEVEL_SEPARATOR;
 constexpr char kAfterItem = Profile::SECOND_LEVEL_SEPARATOR;
 constexpr char kInsideItem = Profile::THIRD_LEVEL_SEPARATOR;
@@ -60,12 +62,16 @@ std::string Text(const std::optional<T>& value) {
     return Text(*value);
 }
 
-/// Short, and safe to print whatever the file held.
+/// Short, and safe to print whatever the file held: a letter of any script stays, a control character or a broken
+/// one becomes '?'.
 std::string Quote(std::string_view text) {
-    std::string quote(text.substr(0, kLongestQuote));
+    constexpr size_t kLongestLetter = 4;
+    std::u32string letters =
+        utf8::utf8to32(utf8::replace_invalid(std::string(text.substr(0, kLongestQuote * kLongestLetter)), U'?'));
+    letters.resize(std::min(letters.size(), kLongestQuote));
     std::ranges::replace_if(
-        quote, [](char c) { return c < ' ' || c > '~'; }, '?');
-    return quote;
+        letters, [](char32_t c) { return c < U' ' || (c >= U'\x7F' && c < U'\xA0'); }, U'?');
+    return utf8::utf32to8(letters);
 }
 
 // Reading values. Each throws std::invalid_argument for a text that is none.
@@ -389,7 +395,7 @@ bool PlayerProfile::LoadFromString(std::string_view text) {
     size_t faulty = 0;
     const auto warn = [&](std::string_view message, size_t number, std::string_view line, std::string_view why) {
         if (++faulty > kMostLinesNamed) return;
-        Log::Warning("{} line {} of the save file, \"{}\": {}", message, number, Quote(line), why);
+        Log::Warning("{} line {} of {}, \"{}\": {}", message, number, kFileName, Quote(line), why);
     };
     bool anyKnown = false;
     for (size_t index = 0; index < lines.size(); ++index) {
@@ -406,11 +412,11 @@ bool PlayerProfile::LoadFromString(std::string_view text) {
             warn("Read part of", index + 1, line, fmt::format("{}", fmt::join(reading.faults, "; ")));
     }
     if (faulty > kMostLinesNamed)
-        Log::Warning("{} more lines of the save file were not read whole", faulty - kMostLinesNamed);
+        Log::Warning("{} more lines of {} were not read whole", faulty - kMostLinesNamed, kFileName);
     if (!anyKnown) {
         // Whatever this file is, it is no profile, so none of its lines is carried on.
         m_unknownLines.clear();
-        Log::Warning("The save file has no line that the game knows");
+        Log::Warning("{} has no line that the game knows", kFileName);
         return false;
     }
     return faulty == 0;

@@ -186,7 +186,7 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
         {"a reward id that is no number",
          VeteranWith("claimed_rewards:3@x@5@99999999999@"),
          kVeteran,
-         {"line 13 of the save file, \"claimed_rewards:3@x@5@99999999999@\": skipped \"x\": not a valid value; "
+         {"line 13 of SaveData.sav, \"claimed_rewards:3@x@5@99999999999@\": skipped \"x\": not a valid value; "
           "skipped \"99999999999\""}},
         {"a later version's game mode",
          VeteranWith("seen_tutorials:PAINT@LATER_MODE@TIC_TAC_TOE@"),
@@ -206,7 +206,7 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          {"skipped \"Lost\""}},
         {"negative trophies", VeteranWith("trophies:-50"), VeteranWith("trophies:0"), {"read as \"0\""}},
         {"a name of a megabyte", VeteranWith("name:" + mega), VeteranWith("name:xxxxxxxxxxxx"), {"out of range"}},
-        {"a name with control characters", VeteranWith("name:\x01Zo\të\x7F"), kVeteran, {"out of range"}},
+        {"a name with control characters", VeteranWith("name:\x01Zo\të\x7F\u0085"), kVeteran, {"read as \"Zoë\""}},
         {"an empty name", VeteranWith("name: "), VeteranWith("name:Player"), {"read as \"Player\""}},
         {"counts and shares out of range",
          Replaced(Replaced(VeteranWith("score:250"), "games_won:22", "games_won:-3"), "MID#2#", "MID#-4#"),
@@ -216,6 +216,12 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          VeteranWith("leaderboard_entries:" + mega + "#7@"),
          VeteranWith("leaderboard_entries:xxxxxxxxxxxxxxxx#7@"),
          {"out of range"}},
+        {"values that the game's data lacks",
+         Replaced(Replaced(VeteranWith("selected_color:77"), "selected_char:Jumper", "selected_char:Nobody"),
+                  "unseen_colors:4@2@", "unseen_colors:4@99@2@"),
+         Replaced(VeteranWith("selected_color:0"), "selected_char:Jumper", "selected_char:"),
+         {"selected_char of SaveData.sav", "unseen_colors of SaveData.sav: no colour has the number 99",
+          "selected_color of SaveData.sav: no colour has the number 77"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,6 +243,8 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
             EXPECT_EQ(ReadFile(damaged), c.content);
             EXPECT_EQ(ReadFile(path), saved);
         }
+        RestartGame();
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << "the file is whole after one repair";
         Quit();
         fs::remove(damaged);
         RestartGame();
