@@ -50,6 +50,8 @@ TEST_F(LeaderboardTest, RivalsAreInventedOnceAndKept) {
     EXPECT_THAT(rivals, SizeIs(120));
     EXPECT_THAT(rivals, Each(Field(&LeaderboardEntry::m_trophies, AllOf(testing::Ge(5), testing::Le(400)))));
     EXPECT_THAT(Rows(), SizeIs(100));
+    RestartGame();
+    EXPECT_EQ(Profile().GetLeaderboardEntries(), rivals) << "the save file gives back every name as it was shown";
 
     Open(0, rivals);
     EXPECT_EQ(Profile().GetLeaderboardEntries(), rivals);
