@@ -191,7 +191,7 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
         {"a later version's game mode",
          VeteranWith("seen_tutorials:PAINT@LATER_MODE@TIC_TAC_TOE@"),
          kVeteran,
-         {"skipped \"LATER_MODE\""}},
+         {"skipped \"LATER_MODE\": no member has that name"}},
         {"a later version's first-time step",
          VeteranWith("ftux:_2_CLICKED_PLAY#1@_15_LATER#3@_1_LOADING_DONE#0@"),
          kVeteran,

@@ -30,7 +30,13 @@ bool ParseBool(std::string_view text);
 template <class E>
 E ParseMember(std::string_view text) {
     if (const std::optional<E> named = ParseEnum<E>(Trim(text))) return *named;
-    const auto numbered = static_cast<E>(ParseInt(text));
+    int number = 0;
+    try {
+        number = ParseInt(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("no member has that name");
+    }
+    const auto numbered = static_cast<E>(number);
     if (EnumName(numbered).empty()) throw std::invalid_argument("no member has that number");
     return numbered;
 }
