@@ -1,9 +1,8 @@
 #include "profile/PlayerProfile.h"
 
-#include <utf8.h>
-
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/ui/controls/TextEntry.h"
 #include "foundation/SaturatingAdd.h"
 #include "foundation/text/Parse.h"
 #include "match/GameConstants.h"
@@ -36,13 +35,8 @@ PlayerProfile::PlayerProfile() : m_startTimestamp(Now()) {
 }
 
 std::string PlayerProfile::CleanName(std::string_view text, size_t longest, std::string_view refused) {
-    std::u32string letters = utf8::utf8to32(utf8::replace_invalid(std::string(text)));
-    std::erase_if(letters, [&](char32_t letter) {
-        return letter < U' ' || (letter >= U'\x7F' && letter < U'\xA0') ||
-               (letter <= U'~' && refused.find(static_cast<char>(letter)) != refused.npos);
-    });
-    letters.resize(std::min(letters.size(), longest));
-    return std::string(Trim(utf8::utf32to8(letters)));
+    const std::u32string refusedLetters(refused.begin(), refused.end());
+    return std::string(Trim(TextEntry::Typed(text, static_cast<int>(longest), refusedLetters)));
 }
 
 void PlayerProfile::IncreaseTrophies(int trophies) {

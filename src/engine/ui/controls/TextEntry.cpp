@@ -19,8 +19,6 @@ struct LatestEntry {
     Ref<TextEntry> entry;
 };
 
-bool IsControlCharacter(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
-
 }  // namespace
 
 void TextEntry::Describe(Schema<TextEntry>& schema) {
@@ -54,12 +52,16 @@ Ref<TextEntry> TextEntry::Current() {
     return latest && latest->m_status == Status::Visible ? latest : nullptr;
 }
 
+std::string TextEntry::Typed(std::string_view text, int limit, std::u32string_view refused) {
+    std::u32string line = utf8::utf8to32(utf8::replace_invalid(std::string(text)));
+    std::erase_if(line, [&](char32_t c) { return IsControlCharacter(c) || refused.find(c) != refused.npos; });
+    if (limit > 0 && std::ssize(line) > limit) line.resize(limit);
+    return utf8::utf32to8(line);
+}
+
 void TextEntry::Type(std::string_view characters) {
     if (std::exchange(m_selected, false)) m_text.clear();
-    std::u32string line = utf8::utf8to32(m_text + utf8::replace_invalid(std::string(characters)));
-    std::erase_if(line, [&](char32_t c) { return IsControlCharacter(c) || m_refused.find(c) != m_refused.npos; });
-    if (m_limit > 0 && std::ssize(line) > m_limit) line.resize(m_limit);
-    m_text = utf8::utf32to8(line);
+    m_text = Typed(m_text + std::string(characters), m_limit, m_refused);
     Show();
 }
 
