@@ -102,7 +102,8 @@ void ProfileManager::KeepDamagedFile() {
 
 void ProfileManager::CreateNames() {
     if (!sm_names.empty()) return;
-    const std::string text = Assets::ReadText("data/Misc/names.txt").value_or("");
+    std::string text = Assets::ReadText("data/Misc/names.txt").value_or("");
+    std::ranges::replace(text, '\r', '\n');  // Whichever line ends the editor wrote.
     // A rival's name is saved as it was shown, so it holds no separator of the save file.
     constexpr char kSeparators[] = {PlayerProfile::FIRST_LEVEL_SEPARATOR, PlayerProfile::SECOND_LEVEL_SEPARATOR,
                                     PlayerProfile::THIRD_LEVEL_SEPARATOR};

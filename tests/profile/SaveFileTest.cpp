@@ -252,14 +252,16 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
 }
 
 TEST_F(SaveFileTest, EveryGeneratedNameComesBackAsItWasShown) {
-    WriteAsset("data/Misc/names.txt",
-               *Assets::ReadText("data/Misc/names.txt") + "\nPeach:fuzz\nBo@b#by\nAnUncommonlyLongBotName\n");
+    WriteAsset("data/Misc/names.txt", *Assets::ReadText("data/Misc/names.txt") +
+                                          "\nPeach:fuzz\nBo@b#by\nAnUncommonlyLongBotName\rQuuxley\rZorbin\r\n");
     std::vector<LeaderboardEntry> rivals;
     for (int i = 0; i < 5000; ++i) rivals.push_back({ProfileManager::Instance().GetRandomName(), i});
     const auto hasName = [](auto matcher) { return Contains(testing::Field(&LeaderboardEntry::m_name, matcher)); };
     EXPECT_THAT(rivals, AllOf(hasName(testing::EndsWith("#")), hasName(testing::StartsWith("Peachfuzz")),
                               hasName(testing::StartsWith("Bobby")), hasName(testing::StartsWith("AnUncommonly"))));
+    EXPECT_THAT(rivals, AllOf(hasName(testing::StartsWith("Quuxley")), hasName(testing::StartsWith("Zorbin"))));
     EXPECT_THAT(rivals, Not(hasName(testing::HasSubstr("AnUncommonlyL"))));
+    EXPECT_THAT(rivals, Not(hasName(testing::HasSubstr("QuuxleyZorbin"))));
 
     Profile().SetLeaderboardEntries(rivals);
     RestartGame();
