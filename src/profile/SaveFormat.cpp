@@ -91,7 +91,8 @@ std::vector<std::string_view> Parts(std::string_view text, char separator, size_
     return parts;
 }
 
-void Parse(std::string_view text, std::string& value) { value = text; }
+/// No text that the game writes begins or ends with white space, but an editor may add some.
+void Parse(std::string_view text, std::string& value) { value = Trim(text); }
 void Parse(std::string_view text, bool& value) { value = ParseBool(text); }
 void Parse(std::string_view text, int& value) { value = ParseInt(text); }
 void Parse(std::string_view text, int64_t& value) { value = ParseInt64(text); }

@@ -100,9 +100,11 @@ TEST_F(SaveFileTest, EveryFieldComesBackToTheByteInAnyLineOrderAndLocale) {
 TEST_F(SaveFileTest, LenientForms) {
     StartWith(
         "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\ndouble_trophy_timestamp:soon\n"
-        "seen_tutorials:PAINT@\nseen_tutorials:CUSTOM@\nleaderboard_entries:@Bix#12@@");
-    for (const char* line : {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "timestamp:0\n",
-                             "tutorials:PAINT@CUSTOM@\n", "entries:Bix#12@\n"}) {
+        "seen_tutorials:PAINT@\nseen_tutorials:CUSTOM@\nleaderboard_entries:@Bix#12@@\nselected_char: Jumper\t\n"
+        "characters_discovered: Dasher @Jumper@\n");
+    for (const char* line :
+         {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "timestamp:0\n",
+          "tutorials:PAINT@CUSTOM@\n", "entries:Bix#12@\n", "selected_char:Jumper\n", "discovered:Dasher@Jumper@\n"}) {
         EXPECT_THAT(Profile().SaveToString(), HasSubstr(line));
     }
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
