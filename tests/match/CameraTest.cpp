@@ -1,7 +1,8 @@
-#include "arena/trees/Tree.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "match/cameras/CameraManager.h"
 #include "support/MatchTest.h"
 
@@ -24,31 +25,35 @@ TEST_F(MatchCameraTest, AMapViewIsOnDuringPlayAndMakesWayOnlyAtTheEndOfTicTacToe
     }
 }
 
-TEST_F(MatchCameraTest, TheTicTacToeEndViewShowsTheWholeBoardOnEveryScreen) {
-    constexpr float kPatchHalf = 2;
+TEST_F(MatchCameraTest, TheTicTacToeEndViewShowsTheWholeCourtUnderItsBanner) {
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
         StartMatch("TicTacToe");
         Screen::SetSize(size);
-        Vec3 low(1e9f), high(-1e9f);
-        for (const Ref<Tree>& totem : Scene::FindAll<Tree>()) {
-            low = glm::min(low, totem->Object().Position());
-            high = glm::max(high, totem->Object().Position());
+        std::vector<Vec3> corners;
+        for (const Ref<Renderer>& part : Scene::FindAll<Renderer>()) {
+            if (part->Object().Name() != "Tower") continue;
+            // From the ground to its top, and as wide as the foam around its foot.
+            const Bounds tower = part->WorldBounds();
+            for (const float x : {tower.min.x, tower.max.x}) {
+                for (const float z : {tower.min.z, tower.max.z}) {
+                    for (const float y : {0.0f, tower.max.y}) corners.emplace_back(x, y, z);
+                }
+            }
         }
-        // The camera leaves from a corner of the board.
-        Match().m_player->Object().SetPosition({high.x, 0, low.z});
+        ASSERT_EQ(corners.size(), 4u * 8u);
+        const Vec3 start = corners.front();
+        // The camera leaves from a corner of the court.
+        Match().m_player->Object().SetPosition(WithY(start, 0) * 0.9f);
         RunFrames(2);
         Match().ExitGame(true);
-        // The curtain over the results begins to fall as the camera leaves, so the board is seen on the way.
-        RunSeconds(2.6f);
+        // The camera leaves after 2 seconds, and a second later it has all but arrived.
+        RunSeconds(3);
         const Camera& camera = *CameraManager::instance->GetGameCamera();
-        // The outer edges of the outer patches.
-        low -= Vec3(kPatchHalf, 0, kPatchHalf);
-        high += Vec3(kPatchHalf, 0, kPatchHalf);
-        for (const Vec3& corner :
-             {Vec3(low.x, 0, low.z), Vec3(high.x, 0, low.z), Vec3(low.x, 0, high.z), Vec3(high.x, 0, high.z)}) {
+        const Rect banner = ComponentOn<RectTransform>("ResultBanner").ScreenRect();
+        for (const Vec3& corner : corners) {
             const Vec3 seen = camera.WorldToScreenPoint(corner);
-            EXPECT_TRUE(seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y)
-                << size.x << "x" << size.y << ": " << seen.x << ", " << seen.y;
+            EXPECT_TRUE(seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < banner.y)
+                << size.x << "x" << size.y << ": " << seen.x << ", " << seen.y << " under a banner from " << banner.y;
         }
     }
 }

@@ -92,7 +92,8 @@ private:
     void AnnounceResult();
     void ShowResultBanner(const std::string& text);
     void PlaceBannerClearOfPlayer(RectTransform& banner);
-    void CelebrateTicTacToe();
+    /// A draw too: the camera shows the whole board in either case.
+    void CelebrateTicTacToe(const std::string& text);
 
     Ref<GameManager> m_gameManager;
     int m_teamId = 0;

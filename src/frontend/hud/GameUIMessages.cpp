@@ -130,10 +130,10 @@ void GameUI::AnnounceResult() {
     m_treeMessage->Object().SetActive(false);
     if (mode == GameMode::BATTLE_ROYALE) {
         ShowResultBanner(result == GameResult::WIN ? "You are the number one!" : "Eliminated!");
+    } else if (mode == GameMode::TIC_TAC_TOE) {
+        CelebrateTicTacToe(result == GameResult::DRAW ? "DRAW!" : "TIC TAC TOE");
     } else if (result == GameResult::DRAW) {
         ShowResultBanner("DRAW!");
-    } else if (mode == GameMode::TIC_TAC_TOE) {
-        CelebrateTicTacToe();
     } else {
         ShowResultBanner("MATCH OVER");
     }

@@ -16,10 +16,10 @@ static constexpr Vec2 kBannerPosition{0, -100};
 static constexpr float kCurtainDelay = 2;
 static constexpr float kCurtainFadeSeconds = 1.5f;
 
-void GameUI::CelebrateTicTacToe() {
+void GameUI::CelebrateTicTacToe(const std::string& text) {
     const TicTacToeController& board = *m_gameManager->ticTacToeController();
     const std::vector<Ref<Tree>> trees = board.GetWinningTrees();
-    ShowResultBanner("TIC TAC TOE");
+    ShowResultBanner(text);
     m_resultRoot->Get<RectTransform>()->SetAnchoredPosition(kBannerPosition);
     if (trees.empty()) return;
     m_resultText->SetColor(UiColorOf(trees.front()->TeamId()));
