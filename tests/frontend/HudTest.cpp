@@ -309,6 +309,44 @@ TEST_F(RoyaleHudTest, TheBoardRanksTheSurvivorsByTheirShare) {
     EXPECT_GT(first.width, second.width);
 }
 
+// Rivals neck and neck trade places at nearly every recount; the board waits for a lead that holds.
+TEST_F(RoyaleHudTest, BarsOfRivalsNeckAndNeckDontSlideOverEachOther) {
+    Screen::SetSize({720, 1280});
+    StartMatch("TheFort_BattleRoyale");
+    DealTiles({0, 0, 40, 44});
+    RunSeconds(1);
+    const auto overlapping = [] {
+        std::vector<Rect> rows;
+        for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars())
+            rows.push_back(bar->Get<RectTransform>()->ScreenRect());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            for (size_t j = i + 1; j < rows.size(); ++j) {
+                if (rows[i].y < rows[j].y + rows[j].height && rows[j].y < rows[i].y + rows[i].height) return true;
+            }
+        }
+        return false;
+    };
+    for (int recount = 0; recount < 20; ++recount) {
+        DealTiles(recount % 2 == 0 ? std::vector{0, 0, 44, 40} : std::vector{0, 0, 40, 44});
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            ASSERT_FALSE(overlapping()) << "at recount " << recount << ", frame " << frame;
+        }
+    }
+
+    DealTiles({0, 0, 60, 40});
+    RunSeconds(1);
+    EXPECT_FALSE(overlapping());
+    const auto barOf = [&](int team) {
+        for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars()) {
+            if (bar->m_image->color() == Match().GetTeamColorScheme(team).uiColor) return bar;
+        }
+        return Ref<BattleRoyaleLeaderboardBar>();
+    };
+    EXPECT_EQ(barOf(2)->m_position->text(), "1.");
+    EXPECT_EQ(barOf(3)->m_position->text(), "2.");
+}
+
 TEST_F(RoyaleHudTest, ARivalsBoostIsToldUnderItsName) {
     StartMatch("TheFort_BattleRoyale");
     const Player& rival = *Alive().back();

@@ -16,6 +16,10 @@ namespace smudgery {
 
 static const Registration<BattleRoyaleLeaderboard, BattleRoyaleLeaderboardBar> registration;
 
+/// Two close rivals may trade places at every recount, a few times a second. The board takes up a new order once it
+/// has held this long, so that their bars don't keep sliding over each other.
+static constexpr float kRankingSettleSeconds = 0.5f;
+
 void BattleRoyaleLeaderboardBar::Describe(Schema<BattleRoyaleLeaderboardBar>& schema) {
     schema.Field("m_position", &BattleRoyaleLeaderboardBar::m_position)
         .Field("m_score", &BattleRoyaleLeaderboardBar::m_score)
@@ -61,8 +65,9 @@ void BattleRoyaleLeaderboard::OnBroadcastSignal(BroadcastEventType, const Broadc
 void BattleRoyaleLeaderboard::SetupAllBars() {
     if (!m_playerBars.empty()) return;
     const GameManager& match = *GameManager::instance;
+    m_shownRanking = m_battleRoyaleController->alivePlayers();
     int rank = 0;
-    for (const Ref<Player>& player : m_battleRoyaleController->alivePlayers()) {
+    for (const Ref<Player>& player : m_shownRanking) {
         SceneObject& copy = m_bar->Instantiate(m_bar->Parent());
         copy.SetActive(true);
         RectTransform& rect = *copy.Get<RectTransform>();
@@ -87,12 +92,26 @@ float BattleRoyaleLeaderboard::ShareOfGround(const Player& player) const {
 }
 
 void BattleRoyaleLeaderboard::OnFrame() {
+    FollowRanking();
     int rank = 0;
-    for (const Ref<Player>& player : m_battleRoyaleController->alivePlayers()) {
+    for (const Ref<Player>& player : m_shownRanking) {
         const auto found = m_playerBars.find(player.Id());
         if (found != m_playerBars.end()) ShowStanding(*found->second, rank, ShareOfGround(*player));
         ++rank;
     }
+}
+
+void BattleRoyaleLeaderboard::FollowRanking() {
+    const std::vector<Ref<Player>>& ranking = m_battleRoyaleController->alivePlayers();
+    if (ranking == m_shownRanking) {
+        m_rankingUnsettled = 0;
+        return;
+    }
+    m_rankingUnsettled += Time::Delta();
+    // One who leaves the match leaves the board at once.
+    if (ranking.size() == m_shownRanking.size() && m_rankingUnsettled < kRankingSettleSeconds) return;
+    m_shownRanking = ranking;
+    m_rankingUnsettled = 0;
 }
 
 void BattleRoyaleLeaderboard::ShowStanding(BattleRoyaleLeaderboardBar& bar, int rank, float share) const {

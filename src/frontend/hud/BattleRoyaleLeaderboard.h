@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "foundation/Broadcaster.h"
@@ -47,6 +48,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    void FollowRanking();
     void ShowStanding(BattleRoyaleLeaderboardBar& bar, int rank, float share) const;
 
     Ref<SceneObject> m_bar;
@@ -57,6 +59,9 @@ private:
     float m_maxSize = 800;
     Ref<BattleRoyaleController> m_battleRoyaleController;
     std::map<Handle, Ref<BattleRoyaleLeaderboardBar>> m_playerBars;
+    /// The ranking as the board shows it, and how long the rules' ranking has differed from it.
+    std::vector<Ref<Player>> m_shownRanking;
+    float m_rankingUnsettled = 0;
 };
 
 }  // namespace smudgery
