@@ -106,6 +106,12 @@ TEST_F(TrophyRoadTest, OpensWithTheWaitingCardOrElseThePlayersPlaceInFullView) {
         EXPECT_TRUE(whole(*ObjectNamed("Start").FindChild("Plate"))) << size.x << "x" << size.y;
         EXPECT_TRUE(whole(*ObjectNamed("Counter").FindChild("Bubble"))) << size.x << "x" << size.y;
 
+        // The first card waits: both it and the road's start are seen whole.
+        OpenRoad(15, 15);
+        RunSeconds(4);
+        EXPECT_TRUE(whole(*ObjectNamed("Start").FindChild("Plate"))) << size.x << "x" << size.y;
+        EXPECT_TRUE(whole(PartOf(0, "Reward"))) << size.x << "x" << size.y;
+
         for (int step = 0; step < 20; ++step) {
             if (step != kWaiting) Profile().AddClaimedReward(500 + step);
         }

@@ -235,7 +235,7 @@ void ScreenTrophyRoad::FinishProgressionAnimation() {
     SetUpTrophyCounter();
     Audio::Stop(kFillSound);
     if (!m_pendingThreshold) return;
-    m_progressionScroll = GetScroll(m_pendingThreshold->GetRewardCenter());
+    m_progressionScroll = ScrollOfReward(*m_pendingThreshold);
     StartRoutine(ScrollToPending());
 }
 
@@ -266,23 +266,39 @@ Vec3 ScreenTrophyRoad::GetThropiesPosition() const {
 }
 
 /// The scroll value that brings that x of the road under the centre mark, for the view's width and the road's scale.
-float ScreenTrophyRoad::GetScroll(float targetPos) const {
+/// Near the road's start it stops short where that would cut the start off, as long as the target is still whole.
+float ScreenTrophyRoad::GetScroll(float targetPos, float halfWidth) const {
     const ScrollView& strip = *m_content->Object().Parent()->Get<ScrollView>();
     const Rect view = strip.ViewRect();
     const Rect road = strip.ContentRect();
     const float hidden = road.width - view.width;
     if (hidden <= 0 || m_content->width() <= 0) return 0;
-    const float along = (targetPos - m_content->rect().x) * road.width / m_content->width();
-    return Clamp01((view.x + along - m_center->LocalPosition().x) / hidden);
+    // From the road's start to that x of the road, in the view's units.
+    const auto along = [&](float x) { return (x - m_content->rect().x) * road.width / m_content->width(); };
+    const float centred = (view.x + along(targetPos) - m_center->LocalPosition().x) / hidden;
+    // The most that keeps the start in view, and the least that shows the whole target.
+    const float startInView = along(m_start->Object().LocalPosition().x) / hidden;
+    const float targetInView = (along(targetPos + halfWidth) - view.width) / hidden;
+    return Clamp01(targetInView <= startInView ? std::min(centred, startInView) : centred);
 }
 
-void ScreenTrophyRoad::JumpTo(float targetPos) {
-    m_progressionScroll = GetScroll(targetPos);
+float ScreenTrophyRoad::ScrollOfReward(const TrophyThreshold& step) const {
+    const Rect card = step.GetRewardCard();
+    return GetScroll(card.Center().x, card.width / 2);
+}
+
+float ScreenTrophyRoad::ScrollOfCounter() const {
+    const float halfWidth = m_trophyCounter ? m_trophyCounter->Get<RectTransform>()->width() / 2 : 0;
+    return GetScroll(GetThropiesPosition().x, halfWidth);
+}
+
+void ScreenTrophyRoad::JumpTo(float scroll) {
+    m_progressionScroll = scroll;
     m_scrollBar->SetValue(m_progressionScroll);
 }
 
 void ScreenTrophyRoad::ScrollToCenter() {
-    JumpTo(m_pendingThreshold ? m_pendingThreshold->GetRewardCenter() : GetThropiesPosition().x);
+    JumpTo(m_pendingThreshold ? ScrollOfReward(*m_pendingThreshold) : ScrollOfCounter());
 }
 
 Routine ScreenTrophyRoad::ScrollToPending() {
@@ -296,7 +312,7 @@ void ScreenTrophyRoad::GlideToProgression() {
     if (std::abs(value - m_progressionScroll) >= kGlideTolerance) return;
     m_scrollBar->SetValue(m_progressionScroll);  // The last step is too small to see, and leaves the card centred.
     m_snapToProgression = false;
-    m_progressionScroll = GetScroll(GetThropiesPosition().x);
+    m_progressionScroll = ScrollOfCounter();
 }
 
 void ScreenTrophyRoad::UpdateHints() {

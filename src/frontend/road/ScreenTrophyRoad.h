@@ -45,9 +45,12 @@ private:
 
     Vec3 GetThropiesPosition() const;
     /// The scroll value that brings this x of the content into view.
-    float GetScroll(float targetPos) const;
-    void JumpTo(float targetPos);
-    void ScrollToCurrentProgression() { JumpTo(GetThropiesPosition().x); }
+    float GetScroll(float targetPos, float halfWidth = 0) const;
+    /// The scroll values that show the card of that step, or the trophy counter, in the middle of the view.
+    float ScrollOfReward(const TrophyThreshold& step) const;
+    float ScrollOfCounter() const;
+    void JumpTo(float scroll);
+    void ScrollToCurrentProgression() { JumpTo(ScrollOfCounter()); }
     void ScrollToCenter();
     Routine ScrollToPending();
     void GlideToProgression();

@@ -86,10 +86,9 @@ Vec3 TrophyThreshold::GetFinalPosition() const {
 
 float TrophyThreshold::GetWidth() const { return m_content->width(); }
 
-float TrophyThreshold::GetRewardCenter() const {
-    if (!m_rewardIcons) return GetRightEdge();
-    const Rect card = m_rewardIcons->Get<RectTransform>()->RectIn(*Object().Parent());
-    return card.Center().x;
+Rect TrophyThreshold::GetRewardCard() const {
+    if (!m_rewardIcons) return {GetRightEdge(), Object().LocalPosition().y, 0, 0};
+    return m_rewardIcons->Get<RectTransform>()->RectIn(*Object().Parent());
 }
 
 }  // namespace smudgery

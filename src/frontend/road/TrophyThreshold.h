@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "profile/Rewards.h"
 
@@ -36,8 +37,8 @@ public:
     Vec3 GetFinalPosition() const;
     float GetWidth() const;
     float GetRightEdge() const { return Object().LocalPosition().x + GetWidth(); }
-    /// The middle of the reward's card, along the road.
-    float GetRewardCenter() const;
+    /// The reward's card, in the road's space.
+    Rect GetRewardCard() const;
 
     Ref<Button> m_claimButton;
 
