@@ -119,6 +119,36 @@ TEST_F(HudTest, TheResultBannerStandsClearOfThePlayersCharacter) {
     }
 }
 
+// The camera follows a character off the island's south edge: its splash is seen above the controls at the bottom.
+TEST_F(HudTest, AFallIntoTheSeaIsSeenClearOfTheControls) {
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        StartMatch("TheIsland_PaintMode");
+        Screen::SetSize(size);
+        Piece("BoostOffer").SetActive(true);
+        Player& player = *Match().m_player;
+        player.Object().SetPosition({6.5f, 0, -16});
+        RunFrames(2);
+        player.Object().SetPosition({6.5f, 0, -18.5f});
+        Vec3 last = player.GetPosition();
+        for (int frame = 0; frame < 90 && player.Object().IsActive(); ++frame) {
+            last = player.GetPosition();
+            RunFrames();
+        }
+        ASSERT_FALSE(player.Object().IsActive());
+
+        const Camera& camera = *Camera::Main();
+        for (const Vec3& around : {Vec3(0), Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, -1)}) {
+            const Vec2 seen(camera.WorldToScreenPoint(WithY(last, Player::kDeathHeight) + around));
+            for (const std::string control : {"BoostOffer", "MoveStick/Ring", "SkillButton"}) {
+                const Rect area = Scene::Find(control)->Get<RectTransform>()->ScreenRect();
+                EXPECT_FALSE(area.Contains(seen))
+                    << size.x << "x" << size.y << ": the splash at " << seen.x << ", " << seen.y << " is under "
+                    << control << " from " << area.y << " to " << area.y + area.height;
+            }
+        }
+    }
+}
+
 TEST_F(HudTest, TowerNewsTakesTurnsAndNamesWhoDidIt) {
     StartMatch("TheFort_PaintMode");
     Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);
