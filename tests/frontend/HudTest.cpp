@@ -377,6 +377,30 @@ TEST_F(RoyaleHudTest, BarsOfRivalsNeckAndNeckDontSlideOverEachOther) {
     EXPECT_EQ(barOf(3)->m_position->text(), "2.");
 }
 
+TEST_F(RoyaleHudTest, AfterTheScreenTurnsTheResultStandsWhereItWasPutForThatSide) {
+    Screen::SetSize({1280, 720});
+    StartMatch("TheFort_BattleRoyale");
+    Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);
+    RunFrames(5);
+    while (Alive().size() > 2) EndRound();
+    ASSERT_THAT(TextsOf("ResultBanner"), ElementsAre("Face to Face!!"));
+
+    Screen::SetSize({720, 1280});
+    const int rivalTeam = (Alive().front() == Match().m_player ? Alive().back() : Alive().front())->TeamId();
+    std::vector<int> tiles(static_cast<size_t>(rivalTeam) + 1);
+    tiles.back() = 50;
+    DealTiles(tiles);
+    RunFrames(5);
+    ASSERT_EQ(Alive().back(), Match().m_player);
+    EndRound();
+    EXPECT_THAT(TextsOf("Readouts"), Contains("Eliminated!"));
+    const Rect banner = Piece("ResultBanner").Get<RectTransform>()->ScreenRect();
+    for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars()) {
+        EXPECT_GT(bar->Get<RectTransform>()->ScreenRect().y, banner.y + banner.height) << "the board stays in sight";
+    }
+    EXPECT_EQ(Piece("ResultBanner").Get<RectTransform>()->anchoredPosition().y, -640);
+}
+
 TEST_F(RoyaleHudTest, ARivalsBoostIsToldUnderItsName) {
     StartMatch("TheFort_BattleRoyale");
     const Player& rival = *Alive().back();

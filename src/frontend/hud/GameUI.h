@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,8 +116,8 @@ private:
     Ref<EliminatedMessage> m_eliminatedMessage;
     Ref<SceneObject> m_resultRoot;
     Ref<Text> m_resultText;
-    /// Where the banner was authored to stand, taken when it first shows.
-    std::optional<Vec2> m_resultPlace;
+    /// Where the banner was authored to stand, on a wide screen and upright, taken when it first shows on each.
+    std::array<std::optional<Vec2>, 2> m_resultPlaces;
     RoutineHandle m_duelBanner;
 
     Ref<SceneObject> m_boostAnchor;

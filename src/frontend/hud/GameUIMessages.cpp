@@ -148,8 +148,11 @@ void GameUI::ShowResultBanner(const std::string& text) {
 /// The banner keeps its authored place unless the player's character is under it; then it moves just below the
 /// character, or above it where there is no room below.
 void GameUI::PlaceBannerClearOfPlayer(RectTransform& banner) {
-    if (!m_resultPlace) m_resultPlace = banner.anchoredPosition();
-    banner.SetAnchoredPosition(*m_resultPlace);
+    // Each orientation keeps its own place, and the screen may have turned since the last banner.
+    std::optional<Vec2>& authored = m_resultPlaces[Screen::IsPortrait() ? 1 : 0];
+    if (!authored) authored = banner.anchoredPosition();
+    const Vec2 place = *authored;
+    banner.SetAnchoredPosition(place);
     const Ref<Camera> camera = Camera::Main();
     const Ref<Player> player = m_gameManager->m_player;
     if (!camera || !player || !player->Object().IsActive()) return;
@@ -161,12 +164,12 @@ void GameUI::PlaceBannerClearOfPlayer(RectTransform& banner) {
     const float feet = height(player->GetPosition()) - kBannerClearance;
     const float head = height(player->GetPosition() + kUp * kFigureTop) + kBannerClearance;
     const float screenTop = Canvas::ScreenToCanvas(Vec2(Screen::Size())).y;
-    const float bottom = screenTop + m_resultPlace->y - banner.size().y * banner.pivot().y;
+    const float bottom = screenTop + place.y - banner.size().y * banner.pivot().y;
     const float top = bottom + banner.size().y;
     if (bottom >= head || top <= feet) return;
 
     const bool roomBelow = feet - banner.size().y >= -screenTop;
-    banner.SetAnchoredPosition(*m_resultPlace + Vec2(0, roomBelow ? feet - top : head - bottom));
+    banner.SetAnchoredPosition(place + Vec2(0, roomBelow ? feet - top : head - bottom));
 }
 
 }  // namespace smudgery
