@@ -19,7 +19,7 @@ constexpr float kEndViewRate = 4;
 /// The followed character's feet keep inside this share of the view, from its middle toward each edge.
 constexpr float kTargetInView = 0.96f;
 /// Less on its way down to the sea, so that the splash is seen whole and above the controls along the bottom.
-constexpr float kFallingInView = 0.45f;
+constexpr float kFallingInView = 0.35f;
 
 /// From where an edge of the view meets the ground to a camera at that height.
 Vec3 OffsetFromGround(const Vec3& backward, float turn, const Vec3& axis, float height) {
