@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -238,9 +239,16 @@ std::string WriteField(const Profile& profile) {
 
 template <auto Member, auto Fit = nullptr>
 void ReadField(std::string_view text, Profile& profile, Reading& reading) {
-    std::remove_cvref_t<decltype(profile.*Member)> value{};
+    using Value = std::remove_cvref_t<decltype(profile.*Member)>;
+    Value value{};
     if constexpr (requires { Parse(text, value, reading); }) {
         Parse(text, value, reading);
+    } else if constexpr (std::is_same_v<Value, int> && !std::is_null_pointer_v<decltype(Fit)>) {
+        // A count too large for the game is as many as the game can hold, like any other value out of its range.
+        const int64_t wide = ParseInt64(text);
+        value = static_cast<int>(
+            std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (value != wide) reading.faults.push_back(fmt::format("out of range, read as \"{}\"", Text(value)));
     } else {
         Parse(text, value);
     }

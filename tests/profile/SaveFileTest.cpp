@@ -111,10 +111,9 @@ TEST_F(SaveFileTest, LenientForms) {
 }
 
 TEST_F(SaveFileTest, ABadLineCostsOnlyItselfAndTheFileIsKept) {
-    for (const std::string bad :
-         {"trophies:lots", "games_won:99999999999", "score", "start_random:NaN", "claimed_rewards:x@",
-          "selected_game_mode:9", "difficulties:PAINT#MID@", "leaderboard_entries:Bix@", "live_ops_game_modes:0@1@x",
-          "seen_tutorials:LATER_MODE@"}) {
+    for (const std::string bad : {"trophies:lots", "games_won:1e9", "score", "start_random:NaN", "claimed_rewards:x@",
+                                  "selected_game_mode:9", "difficulties:PAINT#MID@", "leaderboard_entries:Bix@",
+                                  "live_ops_game_modes:0@1@x", "seen_tutorials:LATER_MODE@"}) {
         StartWith(kVeteran + bad);
         EXPECT_EQ(ReadFile(path), kVeteran) << bad;
         EXPECT_EQ(ReadFile(damaged), kVeteran + bad);
@@ -207,6 +206,10 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          kVeteran,
          {"skipped \"Lost\""}},
         {"negative trophies", VeteranWith("trophies:-50"), VeteranWith("trophies:0"), {"read as \"0\""}},
+        {"counts beyond what the game can hold",
+         Replaced(VeteranWith("trophies:99999999999"), "games_won:22", "games_won:+3000000000"),
+         Replaced(VeteranWith("trophies:2147483647"), "games_won:22", "games_won:2147483647"),
+         {"trophies:99999999999", "games_won:+3000000000"}},
         {"a name of a megabyte", VeteranWith("name:" + mega), VeteranWith("name:xxxxxxxxxxxx"), {"out of range"}},
         {"a long name beyond ASCII",
          VeteranWith("name:ÅÄÖåäöÆØæøßðþ"),
