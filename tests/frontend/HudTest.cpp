@@ -229,6 +229,7 @@ TEST_F(HudTest, KeysAndAControllerPickBoostsAndTheOfferShowsWhichWhileTheyAreInU
     input.Post({.kind = KeyDown, .key = Key::Digit2});
     RunFrames(2);
     EXPECT_THAT(BoostManager::instance->BatchOf(0).Applied(), ElementsAre(first[1]));
+    EXPECT_THAT(Audio::PlayedInScene(), Contains("click")) << "a key sounds as a tap does";
     EXPECT_FALSE(Piece("BoostOffer").IsActive());
 
     Conquer(1, 0, TREE_SKILL_TYPE::DEFENSE);

@@ -87,7 +87,7 @@ void GameUI::ReadBoostButtons() {
         boostUI->ShowHint(onKeys ? pick.keyName : "", onPad ? i : BoostUI::kNoPadHint);
         if (boostUI->Object().IsActiveSelf() &&
             (Input::KeyPressed(pick.key) || (device.*pick.padButton).WasPressed())) {
-            OnBoostPressed(boostUI);
+            boostUI->Get<Button>()->Press();
             return;
         }
     }

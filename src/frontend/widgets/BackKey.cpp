@@ -15,7 +15,7 @@ bool BackKey::IsAsked() { return Input::KeyPressed(Key::Escape) || Input::Active
 void BackKey::OnFrame() {
     if (!IsAsked() || !FlowManager::Instance().IsIdle()) return;
     const Ref<Button> button = Get<Button>();
-    if (button && button->interactable() && Service<UiSystem>().CanReach(*button)) button->Click();
+    if (button && button->interactable() && Service<UiSystem>().CanReach(*button)) button->Press();
 }
 
 }  // namespace smudgery

@@ -33,12 +33,15 @@ void Button::Select() {
     m_selectedMark->SetActive(true);
 }
 
-void Button::OnRelease(bool completed) {
-    m_pressed = false;
-    if (!completed) return;
+void Button::Press() {
     Audio::Play(m_sound);
     Select();
     Click();
+}
+
+void Button::OnRelease(bool completed) {
+    m_pressed = false;
+    if (completed) Press();
 }
 
 void Toggle::Describe(Schema<Toggle>& schema) {

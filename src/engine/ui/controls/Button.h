@@ -15,6 +15,9 @@ public:
 
     /// Makes the calls of a tap: the authored `onClick`, then `clicked`.
     virtual void Click();
+    /// Answers as to a tap, for a key or a controller's button that stands in for one: the sound, the selection and
+    /// the calls.
+    void Press();
 
     /// Colours the graphic on the button's own object.
     void SetNormalColor(const Color& color);
