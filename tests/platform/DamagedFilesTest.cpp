@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -100,12 +101,12 @@ protected:
 const std::vector<Damage> kDamages{
     {.name = "the save file is a pipe",
      .make = [](const fs::path& data, auto) { Pipe(data / "SaveData.sav"); },
-     .warning = "not a plain file",
+     .warning = "SaveData.sav is a pipe, not a plain file",
      .leftAlone = "SaveData.sav",
      .profileKept = false},
     {.name = "the save file leads to an endless device",
      .make = [](const fs::path& data, auto) { Link(data / "SaveData.sav", "/dev/zero"); },
-     .warning = "not a plain file",
+     .warning = "SaveData.sav is a device, not a plain file",
      .leftAlone = "SaveData.sav",
      .profileKept = false},
     {.name = "the save file is a folder",
@@ -114,12 +115,12 @@ const std::vector<Damage> kDamages{
              fs::remove(data / "SaveData.sav");
              fs::create_directory(data / "SaveData.sav");
          },
-     .warning = "not a plain file",
+     .warning = "SaveData.sav is a folder, not a plain file",
      .leftAlone = "SaveData.sav",
      .profileKept = false},
     {.name = "the save file is far larger than any that the game writes",
      .make = [](const fs::path& data, auto) { fs::resize_file(data / "SaveData.sav", uintmax_t{3} << 30); },
-     .warning = "holds more than",
+     .warning = "SaveData.sav holds more than the 64 MiB that it may",
      .leftAlone = "SaveData.sav",
      .profileKept = false},
     {.name = "the preferences lack their last brace",
@@ -159,16 +160,16 @@ const std::vector<Damage> kDamages{
      .preferencesCopied = true},
     {.name = "the preferences are a pipe",
      .make = [](const fs::path& data, auto) { Pipe(data / Preferences::kFileName); },
-     .warning = "not a plain file",
+     .warning = "preferences.json is a pipe, not a plain file",
      .leftAlone = Preferences::kFileName,
      .lostPreferences = {"sound", "count", "ratio", "note", "zone"}},
     {.name = "the event cache is a pipe",
      .make = [](const fs::path& data, auto) { Pipe(data / "evcache"); },
-     .warning = "not a plain file",
+     .warning = "evcache is a pipe, not a plain file",
      .leftAlone = "evcache"},
     {.name = "the event cache leads to an endless device",
      .make = [](const fs::path& data, auto) { Link(data / "evcache", "/dev/zero"); },
-     .warning = "not a plain file",
+     .warning = "evcache is a device, not a plain file",
      .leftAlone = "evcache"},
 };
 
@@ -190,7 +191,10 @@ TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
         EXPECT_EQ(ProfileManager::Profile().m_name, damage.profileKept ? "Pim" : "Player");
         EXPECT_EQ(ProfileManager::Profile().m_trophies, damage.profileKept ? 7 : 0);
         ExpectPreferencesKept(damage.lostPreferences);
-        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(damage.warning)));
+        // A refusal ends with the game's own words, not with the system's text for the fault.
+        using Said = testing::Matcher<const std::string&>;
+        EXPECT_THAT(TakeWarnings(), Contains(damage.preferencesCopied ? Said(HasSubstr(damage.warning))
+                                                                      : Said(EndsWith(damage.warning))));
         ProfileManager::Profile().m_needsSaving = true;
         ProfileManager::Instance().SaveProfile();
         Preferences::Store().SetInt("later", 1);

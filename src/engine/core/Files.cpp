@@ -17,6 +17,30 @@ namespace {
     throw std::system_error(errno, std::generic_category(), path.string());
 }
 
+/// A refusal that says all in its own words, without the system's text for its code after them.
+class Refusal : public std::system_error {
+public:
+    Refusal(std::errc code, std::string text)
+        : std::system_error(std::make_error_code(code)), m_text(std::move(text)) {}
+    const char* what() const noexcept override { return m_text.c_str(); }
+
+private:
+    std::string m_text;
+};
+
+/// What a file that is no plain file is, in the player's words.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+std::string SizeText(uintmax_t bytes) {
+    constexpr uintmax_t kMebibyte = uintmax_t{1} << 20;
+    return bytes % kMebibyte == 0 ? fmt::format("{} MiB", bytes / kMebibyte) : fmt::format("{} bytes", bytes);
+}
+
 class Descriptor {
 public:
     Descriptor(const std::filesystem::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
@@ -55,12 +79,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t
     struct stat status {};
     if (fstat(file.Number(), &status) != 0) ThrowLastError(path);
     if (!S_ISREG(status.st_mode)) {
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                fmt::format("{} is not a plain file", path.string()));
+        throw Refusal(std::errc::invalid_argument,
+                      fmt::format("{} is {}, not a plain file", path.string(), KindOf(status.st_mode)));
     }
     const auto tooLarge = [&] {
-        return std::system_error(std::make_error_code(std::errc::file_too_large),
-                                 fmt::format("{} holds more than the {} bytes that it may", path.string(), largest));
+        return Refusal(std::errc::file_too_large,
+                       fmt::format("{} holds more than the {} that it may", path.string(), SizeText(largest)));
     };
     if (static_cast<uintmax_t>(status.st_size) > largest) throw tooLarge();
     std::string content;
