@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/render/ScreenSize.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
+#include "foundation/text/StringUtils.h"
 #include "platform/Device.h"
 
 namespace smudgery {
@@ -82,6 +84,9 @@ int Main(int argc, char** argv) {
         return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
     } catch (const FolderInUse& error) {
         std::cerr << "smudgery: " << error.what() << "; close that one first, or give this one another --data-dir\n";
+        Window::ShowAlert("Smudgery is already running",
+                          fmt::format("{}.\n\nClose that one first, or start this one with another --data-dir.",
+                                      StringUtils::FirstLetterToUpper(error.what())));
         return kFailed;
     } catch (const std::exception& error) {
         std::cerr << "smudgery: " << error.what() << '\n';

@@ -65,6 +65,10 @@ Window& Window::Open(const WindowOptions& options) {
     return ProvideService(std::make_unique<Window>(options));
 }
 
+void Window::ShowAlert(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Window::Window(const WindowOptions& options)
     : m_hidden(options.hidden),
       m_video(options.hidden),

@@ -25,6 +25,10 @@ public:
     /// for the player, when there is no display or no ES 3.
     static Window& Open(const WindowOptions& options);
 
+    /// Tells the player of a failure in a dialog of its own, since no one reads standard error when the game starts
+    /// from a launcher. Needs no open window; without a display it does nothing. Returns once the player has closed it.
+    static void ShowAlert(const std::string& title, const std::string& text);
+
     /// Use Open.
     explicit Window(const WindowOptions& options);
 
