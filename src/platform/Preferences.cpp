@@ -48,7 +48,8 @@ public:
     bool binary(binary_t& /*value*/) override { return true; }
     bool start_object(std::size_t /*size*/) override { return ++m_depth, true; }
     bool end_object() override { return --m_depth, true; }
-    bool start_array(std::size_t /*size*/) override { return ++m_depth, true; }
+    // The store is one object; an outermost list holds no members, only values without names.
+    bool start_array(std::size_t /*size*/) override { return m_depth++ > 0; }
     bool end_array() override { return --m_depth, true; }
     bool key(string_t& name) override {
         if (m_depth == 1) m_key = name;

@@ -19,10 +19,18 @@ TEST_F(StorageTest, PreferencesKeepTheirKindsAcrossRunsAndSurviveDamage) {
     EXPECT_EQ(Preferences::Store().GetString("text"), "a\n\"b\"");
     EXPECT_EQ(Preferences::Store().GetInt("text", 7), 7);
 
-    ReplaceFile(DataPath(Preferences::kFileName), "{\"int\": ");
-    Restart();
-    EXPECT_EQ(Preferences::Store().GetInt("int", 7), 7);
-    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+    // Neither a value cut short nor the values of a list, which have no names, are taken for preferences.
+    for (const char* damaged : {"{\"int\": ", "[-3, \"a\""}) {
+        SCOPED_TRACE(damaged);
+        ReplaceFile(DataPath(Preferences::kFileName), damaged);
+        Restart();
+        EXPECT_EQ(Preferences::Store().GetInt("int", 7), 7);
+        EXPECT_EQ(Preferences::Store().GetString("", "none"), "none");
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("0 of its values could still be read")));
+        Quit();
+        ReplaceFile(DataPath(Preferences::kFileName), "{}");
+        Restart();
+    }
 }
 
 TEST_F(StorageTest, AFailedWriteLeavesTheOldPreferencesAndIsRetried) {
