@@ -1,6 +1,10 @@
 #include "platform/EventJournal.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/Json.h"
 
@@ -18,9 +22,19 @@ bool EventJournal::Append(const std::string& line) const {
     const uintmax_t size = fs::file_size(m_path, error);
     if (!error && size + line.size() >= kRollOverBytes) fs::rename(m_path, m_path.string() + ".1", error);
 
-    std::ofstream file(m_path, std::ios::app | std::ios::binary);
-    file << line + '\n' << std::flush;
-    return file.good();
+    // Without O_NONBLOCK, opening a pipe waits for a reader that may never come.
+    const int file = open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    struct stat status {};
+    // Only a plain file keeps what is written to it.
+    bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    const std::string text = line + '\n';
+    for (std::string_view rest = text; written && !rest.empty();) {
+        const ssize_t count = write(file, rest.data(), rest.size());
+        written = count >= 0 || errno == EINTR;
+        if (count > 0) rest.remove_prefix(static_cast<size_t>(count));
+    }
+    return close(file) == 0 && written;
 }
 
 }  // namespace smudgery

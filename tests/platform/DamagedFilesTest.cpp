@@ -49,6 +49,7 @@ struct Damage {
     std::string name;
     /// Damages the files in the data folder. The text is that of the good preferences file.
     std::function<void(const fs::path& data, const std::string& preferences)> make;
+    /// How the run names the fault; none for a file that only the analytics stand-ins write.
     std::string warning;
     /// The file that the run must leave as it found it, or none.
     std::string leftAlone;
@@ -163,6 +164,14 @@ const std::vector<Damage> kDamages{
      .warning = "preferences.json is a pipe, not a plain file",
      .leftAlone = Preferences::kFileName,
      .lostPreferences = {"sound", "count", "ratio", "note", "zone"}},
+    {.name = "the analytics journals are pipes",
+     .make =
+         [](const fs::path& data, auto) {
+             for (const char* name : {"app", "telemetry", "attribution"}) {
+                 Pipe(data / "analytics" / (std::string(name) + ".jsonl"));
+             }
+         },
+     .leftAlone = "analytics/app.jsonl"},
     {.name = "the event cache is a pipe",
      .make = [](const fs::path& data, auto) { Pipe(data / "evcache"); },
      .warning = "evcache is a pipe, not a plain file",
@@ -193,8 +202,11 @@ TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
         ExpectPreferencesKept(damage.lostPreferences);
         // A refusal ends with the game's own words, not with the system's text for the fault.
         using Said = testing::Matcher<const std::string&>;
-        EXPECT_THAT(TakeWarnings(), Contains(damage.preferencesCopied ? Said(HasSubstr(damage.warning))
-                                                                      : Said(EndsWith(damage.warning))));
+        const std::vector<std::string> warnings = TakeWarnings();
+        if (!damage.warning.empty()) {
+            EXPECT_THAT(warnings, Contains(damage.preferencesCopied ? Said(HasSubstr(damage.warning))
+                                                                    : Said(EndsWith(damage.warning))));
+        }
         ProfileManager::Profile().m_needsSaving = true;
         ProfileManager::Instance().SaveProfile();
         Preferences::Store().SetInt("later", 1);

@@ -57,7 +57,8 @@ private:
 };
 
 void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // A pipe in the draft's place would otherwise hold the game until something reads it.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
     if (!file.IsOpen()) ThrowLastError(path);
     while (!content.empty()) {
         const ssize_t written = write(file.Number(), content.data(), content.size());

@@ -14,7 +14,11 @@ TEST_F(FilesTest, AFailedReplacementLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(path), std::nullopt);
     ReplaceFile(path, "old");
 
+    // A draft that can't be written: a full disk, or a pipe in its place that nothing reads.
     std::filesystem::create_symlink("/dev/full", path.string() + ".new");
+    EXPECT_THROW(ReplaceFile(path, "new"), std::system_error);
+    EXPECT_EQ(ReadFile(path), "old");
+    ASSERT_EQ(mkfifo((path.string() + ".new").c_str(), 0644), 0);
     EXPECT_THROW(ReplaceFile(path, "new"), std::system_error);
     EXPECT_EQ(ReadFile(path), "old");
 
