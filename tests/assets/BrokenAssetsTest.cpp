@@ -109,6 +109,8 @@ const BrokenAsset kCases[] = {
      {{"data/Audio/MasterMixer.yaml", "groups: [\n"}},
      "data/Audio/MasterMixer.yaml:",
      BrokenAsset::Probe::ChangeScenes},
+    {"BrokenLayerTable", {{"data/Layers.yaml", "layers: [\n"}}, "data/Layers.yaml:2:"},
+    {"BrokenBoostButton", {{"templates/Hud/Boost.yaml", "BoostUI: {m_icons: [\n"}}, "templates/Hud/Boost.yaml:2:"},
     {"RepeatedRewardId",
      {{"data/Rewards/Definitions.yaml",
        Edited("data/Rewards/Definitions.yaml", "m_id: 2, m_type: SKILL", "m_id: 1, m_type: SKILL")}},

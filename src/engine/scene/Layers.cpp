@@ -38,7 +38,10 @@ void Read(const DataNode& document, LayerTable& table, const ReadContext&) {
 }
 
 struct LoadedLayers {
-    const LayerTable& table = Assets::Require<LayerTable>("Layers");
+    /// Null when the file failed to load, which has been reported once with its file and line. Every name then stands
+    /// for the default layer, on which everything meets everything: the game plays on, if oddly, rather than failing
+    /// wherever a layer is named.
+    const LayerTable* table = Assets::Load<LayerTable>("Layers");
 };
 
 }  // namespace
@@ -50,9 +53,10 @@ LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
 }
 
 std::optional<int> Layers::Find(std::string_view name) {
-    const auto& indexes = Service<LoadedLayers>().table.indexes;
-    const auto found = indexes.find(name);
-    return found == indexes.end() ? std::nullopt : std::optional(found->second);
+    const LayerTable* table = Service<LoadedLayers>().table;
+    if (!table) return 0;
+    const auto found = table->indexes.find(name);
+    return found == table->indexes.end() ? std::nullopt : std::optional(found->second);
 }
 
 int Layers::Index(std::string_view name) {
@@ -62,7 +66,8 @@ int Layers::Index(std::string_view name) {
 }
 
 LayerMask Layers::CollidingWith(int layer) {
-    return {~Service<LoadedLayers>().table.ignored.at(static_cast<size_t>(layer))};
+    const LayerTable* table = Service<LoadedLayers>().table;
+    return table ? LayerMask{~table->ignored.at(static_cast<size_t>(layer))} : LayerMask::All();
 }
 
 }  // namespace smudgery

@@ -48,7 +48,8 @@ void FillIcons(const SceneObject& anchor, const GameUI::Boosts& boosts) {
 
 void GameUI::CreateBoostWidgets() {
     HideBoosts();
-    if (!BoostManager::instance) return;
+    // Without the template, whose failure to load has been reported, the match goes on with no boosts on offer.
+    if (!BoostManager::instance || !m_boostPrefab) return;
 
     Vec2 shift;
     for (int i = 0; i < BoostManager::instance->m_boostBatchSize; ++i) {
@@ -68,7 +69,8 @@ void GameUI::CreateBoostWidgets() {
 }
 
 void GameUI::ShowBoosts(const Boosts& boosts) {
-    if (m_boostContainer->IsActiveSelf() || m_gameManager->isMatchOver()) return;
+    const bool nothingToPick = m_boostAnchor->ChildCount() == 0;
+    if (nothingToPick || m_boostContainer->IsActiveSelf() || m_gameManager->isMatchOver()) return;
     FillIcons(*m_boostAnchor, boosts);
     m_boostContainer->SetActive(true);
 }
