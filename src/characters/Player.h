@@ -145,7 +145,8 @@ public:
     void AddItem(SKILL_TYPE type, bool addCooldown);
     void CalculateMaxItemProbabilities();
     bool BucketEquipped() const { return m_bucketEquiped; }
-    void EquipPainBucket(float paintRemaining, float paintDuration);
+    /// False, changing nothing, when the bucket item's template failed to load: the bucket then stays where it is.
+    bool EquipPainBucket(float paintRemaining, float paintDuration);
     void UnequipPaintBucket();
     /// Leaves the carried bucket, if there is one, at that place for anyone to pick up.
     void DropPaintBucket(const Vec3& position);

@@ -144,9 +144,14 @@ void Player::AddItem(SKILL_TYPE type, bool addCooldown) {
 
 bool Player::HoldsBucketItem() const { return m_item && m_item->m_name == GameConstants::BUCKET_SKILL_ID; }
 
-void Player::EquipPainBucket(float paintRemaining, float paintDuration) {
-    if (m_bucketEquiped) return;
-    const Ref<SkillBucket> bucket = CreateOwnSkill(SKILL_TYPE::BucketItem).As<SkillBucket>();
+bool Player::EquipPainBucket(float paintRemaining, float paintDuration) {
+    if (m_bucketEquiped) return false;
+    const Ref<Skill> created = CreateOwnSkill(SKILL_TYPE::BucketItem);
+    const Ref<SkillBucket> bucket = created.As<SkillBucket>();
+    if (!bucket) {
+        if (created) created->Object().Destroy();
+        return false;
+    }
     bucket->ResetTimers();
     bucket->m_paintRemaining = paintRemaining;
     bucket->m_paintDuration = paintDuration;
@@ -157,6 +162,7 @@ void Player::EquipPainBucket(float paintRemaining, float paintDuration) {
     ++m_pickUpSaveSlots;
     ++m_numBucketsEquipped;
     Bus::Broadcast(BroadcastEventType::BUCKET_PICK_UP, m_pickBucketEvent);
+    return true;
 }
 
 void Player::SaveCurrentItem() {

@@ -30,7 +30,14 @@ struct BrokenAsset {
     /// Part of the one message that names the fault.
     std::string message;
     /// What is checked in the game that loads the damage.
-    enum class Probe { ThrowItems, OpenEmptyScene, DrawMatch, ReadRewards, ChangeScenes } probe = Probe::ThrowItems;
+    enum class Probe {
+        ThrowItems,
+        OpenEmptyScene,
+        DrawMatch,
+        ReadRewards,
+        ChangeScenes,
+        TakeBucket
+    } probe = Probe::ThrowItems;
     /// For ThrowItems: the item that can't be thrown, if any; every other one of these can.
     std::optional<SKILL_TYPE> unthrowable;
 };
@@ -111,6 +118,10 @@ const BrokenAsset kCases[] = {
      BrokenAsset::Probe::ChangeScenes},
     {"BrokenLayerTable", {{"data/Layers.yaml", "layers: [\n"}}, "data/Layers.yaml:2:"},
     {"BrokenBoostButton", {{"templates/Hud/Boost.yaml", "BoostUI: {m_icons: [\n"}}, "templates/Hud/Boost.yaml:2:"},
+    {"BrokenBucketItem",
+     {{"templates/Skills/PF_SkillBucket.yaml", "SkillBucket:\n  m_name: [\n"}},
+     "templates/Skills/PF_SkillBucket.yaml:",
+     BrokenAsset::Probe::TakeBucket},
     {"RepeatedRewardId",
      {{"data/Rewards/Definitions.yaml",
        Edited("data/Rewards/Definitions.yaml", "m_id: 2, m_type: SKILL", "m_id: 1, m_type: SKILL")}},
@@ -166,6 +177,16 @@ protected:
                 EXPECT_EQ(Scene::Name(), "SC_TrophyRoad");
                 EXPECT_TRUE(FlowManager::Instance().IsIdle());
                 break;
+            case BrokenAsset::Probe::TakeBucket: {
+                StartMatch("TheFort_PaintMode");
+                const Ref<Skill> held = Human().item();
+                EXPECT_FALSE(Human().EquipPainBucket(4, 10));
+                EXPECT_FALSE(Human().BucketEquipped());
+                EXPECT_EQ(Human().item(), held) << "what it held stays in its hand";
+                RunSeconds(1);
+                EXPECT_TRUE(Match().IsPlaying());
+                break;
+            }
             case BrokenAsset::Probe::ReadRewards: {
                 const RewardManager& rewards = RewardManager::instance();
                 ASSERT_NE(rewards.GetRewardById(1), nullptr);

@@ -126,7 +126,11 @@ protected:
     }
 
     void Give(SKILL_TYPE item) {
-        item == SKILL_TYPE::BucketItem ? Human().EquipPainBucket(100, 100) : Human().AddItem(item, false);
+        if (item == SKILL_TYPE::BucketItem) {
+            Human().EquipPainBucket(100, 100);
+        } else {
+            Human().AddItem(item, false);
+        }
         RunFrames(3);
     }
 };

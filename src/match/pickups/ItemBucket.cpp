@@ -76,7 +76,7 @@ void ItemBucket::OnDestroy() {
 void ItemBucket::OnTriggerStay(Collider& other) {
     const Ref<Player> player = CollectorOf(other);
     if (!player || player->IsStunned() || player->BucketEquipped()) return;
-    player->EquipPainBucket(m_paintRemaining, m_paintDuration);
+    if (!player->EquipPainBucket(m_paintRemaining, m_paintDuration)) return;
     Spawner().ItemPickedUp(Object());
     Object().SetActive(false);  // Which also stops its body, and keeps it from being taken twice.
 }
