@@ -18,7 +18,15 @@ void LiveOpsConfig::Describe(Schema<LiveOpsConfig>& schema) {
         .Field("m_firstUnlockDuration", &LiveOpsConfig::m_firstUnlockDuration);
 }
 
-const LiveOpsConfig& LiveOpsConfig::Load() { return Assets::LoadOrDefault<LiveOpsConfig>("LiveOpsData"); }
+namespace {
+
+constexpr const char* kAsset = "LiveOpsData";
+
+}  // namespace
+
+const LiveOpsConfig& LiveOpsConfig::Load() { return Assets::LoadOrDefault<LiveOpsConfig>(kAsset); }
+
+const LiveOpsConfig* LiveOpsConfig::LoadIfSound() { return Assets::Load<LiveOpsConfig>(kAsset); }
 
 const LiveOpsConfig::GameModeConfig* LiveOpsConfig::ModeAt(int index) const {
     return index >= 0 && index < std::ssize(m_liveOpsModes) ? &m_liveOpsModes[index] : nullptr;

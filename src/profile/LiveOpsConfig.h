@@ -26,6 +26,8 @@ struct LiveOpsConfig {
     static void Describe(Schema<LiveOpsConfig>& schema);
     /// "LiveOpsData"; without modes when the asset is missing.
     static const LiveOpsConfig& Load();
+    /// Null, in place of one without modes, when the asset is missing or broken.
+    static const LiveOpsConfig* LoadIfSound();
 
     /// Null for an index that is no mode.
     const GameModeConfig* ModeAt(int index) const;

@@ -61,11 +61,13 @@ bool FitModes(PlayerProfile& profile) {
         profile.m_unseenGameModes, [](int mode) { return EnumName(static_cast<GameMode>(mode)).empty(); },
         "unseen_gamemodes", "game mode");
 
-    const LiveOpsConfig& liveOps = LiveOpsConfig::Load();
+    // A broken file, which has been reported, tells nothing of which modes there are; so the saved ones stay.
+    const LiveOpsConfig* liveOps = LiveOpsConfig::LoadIfSound();
+    if (!liveOps) return changed;
     for (int* index : {&profile.m_currentGameModeIndex, &profile.m_nextGameModeIndex}) {
-        if (*index == -1 || liveOps.ModeAt(*index)) continue;
+        if (*index == -1 || liveOps->ModeAt(*index)) continue;
         // Without modes in the data, the rotation still waits for its first one at index 0.
-        if (!liveOps.m_liveOpsModes.empty()) {
+        if (!liveOps->m_liveOpsModes.empty()) {
             changed = Replaced("live_ops_game_modes", fmt::format("the live-ops data has no mode {}", *index),
                                "it is read as -1");
         }

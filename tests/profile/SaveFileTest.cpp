@@ -293,6 +293,19 @@ TEST_F(SaveFileTest, WhatTheDataLacksFallsBackToTheDefault) {
     EXPECT_GT(Profile().m_trophies, 0);
 }
 
+TEST_F(SaveFileTest, ABrokenGameDataFileTakesNoSavedValueAway) {
+    for (const std::string asset : {"data/Archetypes.yaml", "data/ColorPairsData.yaml", "data/LiveOpsData.yaml"}) {
+        WriteAsset(asset, "ids: [\n");
+        StartWith("selected_char:Spinner\nselected_color:1\nlive_ops_game_modes:1@0@1800000000\n");
+        EXPECT_EQ(Profile().m_selectedCharacter, "Spinner") << asset;
+        EXPECT_EQ(Profile().m_selectedColor, 1) << asset;
+        EXPECT_EQ(Profile().m_currentGameModeIndex, 1) << asset;
+        EXPECT_EQ(Profile().m_nextGameModeIndex, 0) << asset;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(asset + ":2:"))) << asset;
+        WriteAsset(asset, *ReadFile(SourceFolder() / "assets" / asset));
+    }
+}
+
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndIsRetried) {
     const std::string before = *ReadFile(path);
     Profile().SetName("Pim");
