@@ -248,5 +248,18 @@ children: {Aim: {base: Skills/Previews/Sector}, Blast: {base: Skills/Previews/Se
     EXPECT_FALSE(ObjectNamed("Aim").Parent()->FindChild("Blast")->IsActive());
 }
 
+TEST_F(ProjectileTest, AWeaponWhoseBulletFailedToLoadNeverFires) {
+    WriteAsset("templates/Projectiles/PF_Pellet.yaml", "Projectile: {m_stun: [\n");
+    WriteAsset("templates/Gun.yaml", "Weapon: {m_bullet: \"@Projectiles/PF_Pellet\"}");
+    Weapon& gun = *Assets::Template("Gun")->Instantiate(m_thrower.Object()).Get<Weapon>();
+    m_thrower.m_currentWeapon = gun;
+    RunFrames(2);
+    m_thrower.Shoot(0, 0.5f);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(gun.CanShoot());
+    EXPECT_THAT(Projectiles(), testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("templates/Projectiles/PF_Pellet.yaml:2:")));
+}
+
 }  // namespace
 }  // namespace smudgery

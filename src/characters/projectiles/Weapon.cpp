@@ -35,14 +35,14 @@ void Weapon::Describe(Schema<Weapon>& schema) {
 }
 
 void Weapon::OnFirstFrame() {
-    m_baseProjectile = m_bullet->Get<Projectile>();
+    m_baseProjectile = m_bullet ? m_bullet->Get<Projectile>() : nullptr;
     m_bulletPool = PoolManager::instance->GetPool(m_bullet, kPoolSize);
     m_numRounds = m_maxNumRounds;
     m_reloadTime = m_reloadDuration;
 }
 
 void Weapon::OnFrame() {
-    m_bulletPool->Update();
+    if (m_bulletPool) m_bulletPool->Update();
     if (m_numRounds >= m_maxNumRounds) return;
     m_reloadTime -= Time::Delta();
     if (m_reloadTime > 0) return;

@@ -14,7 +14,8 @@ public:
     static void Describe(Schema<Weapon>& schema);
 
     void Shoot(float x, float z, Ref<SceneObject> anchor, int playerId, int teamId, Ref<Collider> col);
-    bool CanShoot() const { return m_numRounds > 0; }
+    /// Never without its bullet, whose template failed to load.
+    bool CanShoot() const { return m_bulletPool && m_numRounds > 0; }
     void ShowAim(bool show, float x, float z);
 
     float GetRange() const;
