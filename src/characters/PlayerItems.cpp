@@ -23,8 +23,15 @@ float TotalWeight(const std::vector<ItemProbability>& options) {
 }  // namespace
 
 void Player::UpdateItemInput(FrameFacts& frame) {
-    // It goes, uncounted, and makes room for the next.
-    if (m_item && m_item->IsUnusable()) HoldsBucketItem() ? UnequipPaintBucket() : DiscardItem();
+    // It goes, uncounted, and makes room for the next. A bucket that goes so has left play, so another is due.
+    if (m_item && m_item->IsUnusable()) {
+        if (HoldsBucketItem()) {
+            UnequipPaintBucket();
+            BucketSupply::ReportLost();
+        } else {
+            DiscardItem();
+        }
+    }
     if (!m_item) return;
     m_item->CanActivate() ? AimAndUseItem(frame) : m_item->HideInput();
 

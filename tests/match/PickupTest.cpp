@@ -73,6 +73,18 @@ TEST_F(PickupTest, ABucketWaitsForAFreePointAndKeepsItsPaintWhenDropped) {
     }
 }
 
+TEST_F(PickupTest, ABucketThatCantBeThrownLeavesTheHandAndAnotherComes) {
+    WriteAsset("templates/Projectiles/PF_Bucket.yaml", "Projectile: {m_stun: [\n");
+    StartMatch("TheFort_Bucket_2vs2", "Buckets/BucketSpawnSystem: {m_maxItems: [1], m_itemCooldown: 1}");
+    WalkOnto(*Buckets().SpawnedItems().at(0));
+    EXPECT_FALSE(Human().BucketEquipped());
+    EXPECT_EQ(Human().numBucketsEquipped(), 1);
+    Human().Object().SetPosition({});
+    RunSeconds(1.1f);
+    EXPECT_EQ(ItemBucket::s_itemsOnScene, 1) << "another lies on the ground";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("templates/Projectiles/PF_Bucket.yaml:2:")));
+}
+
 TEST_F(PickupTest, WhoeverWakesUpOnABucketTakesIt) {
     StartMatch("TheFort_Bucket_2vs2");
     Human().Stun(1);
