@@ -103,6 +103,8 @@ void Level::FillGrid(GrassManager& grid) {
 }
 
 void Level::AddTreeArea(GrassManager& grid, const std::vector<Vec2i>& tiles) {
+    // Without the tree, whose template failed to load and has been reported, the level has no towers to conquer.
+    if (!tree) return;
     TreeArea& area = grid.m_treeAreas.emplace_back();
     Vec3 sum;
     for (const Vec2i& tile : tiles) {
