@@ -119,6 +119,7 @@ const BrokenAsset kCases[] = {
     {"BrokenLayerTable", {{"data/Layers.yaml", "layers: [\n"}}, "data/Layers.yaml:2:"},
     {"BrokenBoostButton", {{"templates/Hud/Boost.yaml", "BoostUI: {m_icons: [\n"}}, "templates/Hud/Boost.yaml:2:"},
     {"BrokenTotem", {{"templates/Trees/PF_Totem.yaml", "Tree: {m_skill: [\n"}}, "templates/Trees/PF_Totem.yaml:2:"},
+    {"BrokenProp", {{"templates/Props/Butterfly.yaml", "Flutter: [\n"}}, "templates/Props/Butterfly.yaml:2:"},
     {"BrokenBucketItem",
      {{"templates/Skills/PF_SkillBucket.yaml", "SkillBucket:\n  m_name: [\n"}},
      "templates/Skills/PF_SkillBucket.yaml:",

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "arena/GrassManager.h"
 #include "arena/trees/Tree.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Schema.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -69,9 +72,13 @@ void Level::ReadDrawing() {
     for (const auto& [symbols, kind] : legend) {
         for (const char symbol : symbols + kind.marks) m_kinds[symbol] = &kind;
     }
+    // Such a tile is water, and named once; the rest of the level is built, as its legend entry may only have failed
+    // to load.
+    std::set<char> unknown;
     for (const Vec2i& tile : m_map.Tiles([&](char symbol) { return !m_kinds.contains(symbol); })) {
-        drawing.Fail(
-            fmt::format("'{}' in row {} of the drawing is not in the legend", m_map.At(tile), m_map.Size().y - tile.y));
+        if (!unknown.insert(m_map.At(tile)).second) continue;
+        Assets::Report(AssetError(fmt::format("{}: '{}' in row {} of the drawing is not in the legend", drawing.Where(),
+                                              m_map.At(tile), m_map.Size().y - tile.y)));
     }
 }
 
