@@ -40,6 +40,8 @@ struct BrokenAsset {
     } probe = Probe::ThrowItems;
     /// For ThrowItems: the item that can't be thrown, if any; every other one of these can.
     std::optional<SKILL_TYPE> unthrowable;
+    /// Part of a message that shows that more was lost than what is broken.
+    std::string lostMore;
 };
 
 struct Source : EngineTest {
@@ -119,7 +121,12 @@ const BrokenAsset kCases[] = {
     {"BrokenLayerTable", {{"data/Layers.yaml", "layers: [\n"}}, "data/Layers.yaml:2:"},
     {"BrokenBoostButton", {{"templates/Hud/Boost.yaml", "BoostUI: {m_icons: [\n"}}, "templates/Hud/Boost.yaml:2:"},
     {"BrokenTotem", {{"templates/Trees/PF_Totem.yaml", "Tree: {m_skill: [\n"}}, "templates/Trees/PF_Totem.yaml:2:"},
-    {"BrokenProp", {{"templates/Props/Butterfly.yaml", "Flutter: [\n"}}, "templates/Props/Butterfly.yaml:2:"},
+    {"BrokenProp",
+     {{"templates/Props/Butterfly.yaml", "Flutter: [\n"}},
+     "templates/Props/Butterfly.yaml:2:",
+     BrokenAsset::Probe::ThrowItems,
+     std::nullopt,
+     "is not in the legend"},
     {"BrokenBucketItem",
      {{"templates/Skills/PF_SkillBucket.yaml", "SkillBucket:\n  m_name: [\n"}},
      "templates/Skills/PF_SkillBucket.yaml:",
@@ -208,6 +215,9 @@ TEST_P(BrokenAssetsTest, IsNamedOnceWithFileAndLineAndTheGameGoesOn) {
 
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(broken.message)));
+    if (!broken.lostMore.empty()) {
+        EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr(broken.lostMore))));
+    }
     const std::regex named(R"(^[\w/.]+\.(yaml|svg|glsl):\d+: .+)");
     for (const std::string& error : errors) {
         EXPECT_TRUE(std::regex_match(error, named)) << "names no file and line: " << error;

@@ -39,6 +39,16 @@ void TileKind::Describe(Schema<TileKind>& schema) {
         .Field("prop", &TileKind::prop);
 }
 
+/// A mistake in one entry of the legend, such as a prop that failed to load, is named and leaves that entry without
+/// what follows it; the other entries, and the level, stay whole.
+static void Read(const DataNode& node, TileKind& kind, const ReadContext& context) {
+    try {
+        TypeOf<TileKind>().Read(&kind, node, context);
+    } catch (const AssetError& error) {
+        Assets::Report(error);
+    }
+}
+
 void Level::Describe(Schema<Level>& schema) {
     schema.Field("drawing", &Level::drawing)
         .Field("legend", &Level::legend)
