@@ -1,5 +1,7 @@
 #include "app/FlowManager.h"
 
+#include <tuple>
+
 #include "app/Bus.h"
 #include "app/Fade.h"
 #include "engine/assets/Assets.h"
@@ -81,6 +83,8 @@ void FlowManager::OnCreate() {
         m_fade = overlay.Get<Fade>();
     }
     Scene::OnLoaded(*this, [this](const std::string&) { OnSceneLoaded(); });
+    // A scene that can't be opened, which has been reported, leaves the player where they were.
+    Scene::OnRefused(*this, [this](const std::string&) { std::tie(m_previousScene, m_currentScene) = m_scenesBefore; });
 }
 
 void FlowManager::OnFirstFrame() { Bus::Listen(*this, {BroadcastEventType::GAME_COUNTDOWN}); }
@@ -149,6 +153,8 @@ SCENE FlowManager::ChooseMap(GameMode gamemode, SCENE customScene) {
 void FlowManager::OnLateFrame() {
     if (m_targetScene == NONE || IsFading()) return;
     ReportSceneChange();
+    m_scenesBefore = {m_previousScene, m_currentScene};
+    m_movedOn = true;
     m_previousScene = std::exchange(m_currentScene, std::exchange(m_targetScene, NONE));
     Scene::Load(GetSceneString(m_currentScene));
     if (m_fade) m_fade->FadeIn();

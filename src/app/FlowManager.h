@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "foundation/Broadcaster.h"
@@ -64,6 +65,8 @@ public:
     bool IsIdle() const;
     /// Never without the overlay.
     bool IsFading() const;
+    /// Whether a scene change has been made, or tried, since start-up.
+    bool HasMovedOn() const { return m_movedOn; }
 
     SCENE m_previousScene = SCENE::LOADING;
     SCENE m_currentScene = SCENE::LOADING;
@@ -90,6 +93,9 @@ private:
     static inline Ref<FlowManager> m_instance;
 
     Ref<Fade> m_fade;
+    /// The previous and the current scene before the last change, for a change that the scene refuses.
+    std::pair<SCENE, SCENE> m_scenesBefore{SCENE::LOADING, SCENE::LOADING};
+    bool m_movedOn = false;
     /// How many times in a row the last map was chosen again.
     int m_lastGameSceneCount = 0;
 };

@@ -22,7 +22,7 @@ std::string FindAssets() {
 
 bool IsStartedUp() {
     // The flow has moved on even where the first screen could not be opened.
-    return Scene::Name() != kFirstScene || FlowManager::Instance().m_currentScene != FlowManager::SCENE::LOADING;
+    return Scene::Name() != kFirstScene || FlowManager::Instance().HasMovedOn();
 }
 
 void CheckSceneName(const std::string& name) {

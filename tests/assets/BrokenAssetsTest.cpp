@@ -36,6 +36,7 @@ struct BrokenAsset {
         DrawMatch,
         ReadRewards,
         ChangeScenes,
+        OpenRefusedScreen,
         TakeBucket
     } probe = Probe::ThrowItems;
     /// For ThrowItems: the item that can't be thrown, if any; every other one of these can.
@@ -106,6 +107,10 @@ const BrokenAsset kCases[] = {
      {{"scenes/SC_Blank.yaml", "# Nothing yet.\n"}},
      "scenes/SC_Blank.yaml:1:",
      BrokenAsset::Probe::OpenEmptyScene},
+    {"EmptyScreen",
+     {{"scenes/SC_TrophyRoad.yaml", ""}},
+     "scenes/SC_TrophyRoad.yaml:1: the file is empty",
+     BrokenAsset::Probe::OpenRefusedScreen},
     {"BrokenShaderPrelude",
      {{"shaders/Prelude.glsl", Edited("shaders/Prelude.glsl", ";", "; @")}},
      "shaders/Prelude.glsl:",
@@ -177,6 +182,15 @@ protected:
                 OpenScene("objects: {Keeper: {}}");
                 EXPECT_FALSE(Scene::LoadNow("SC_Blank"));
                 EXPECT_NO_THROW(ObjectNamed("Keeper")) << "the open scene stays";
+                break;
+            case BrokenAsset::Probe::OpenRefusedScreen:
+                GoTo(FlowManager::SCENE::MAIN_MENU);
+                FlowManager::Instance().GoTo(FlowManager::SCENE::TROPHY_ROAD, false);
+                RunSeconds(2);
+                EXPECT_EQ(Scene::Name(), "SC_Character_Selection") << "the player stays where they were";
+                EXPECT_EQ(FlowManager::Instance().m_currentScene, FlowManager::SCENE::MAIN_MENU)
+                    << "and the flow knows";
+                EXPECT_TRUE(FlowManager::Instance().IsIdle());
                 break;
             case BrokenAsset::Probe::ChangeScenes:
                 GoTo(FlowManager::SCENE::MAIN_MENU);

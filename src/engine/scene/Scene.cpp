@@ -33,6 +33,10 @@ void Scene::OnLoaded(Component& owner, std::function<void(const std::string& nam
     World::Current().SceneLoaded().Connect(owner, std::move(listener));
 }
 
+void Scene::OnRefused(Component& owner, std::function<void(const std::string& name)> listener) {
+    World::Current().SceneRefused().Connect(owner, std::move(listener));
+}
+
 std::vector<Ref<SceneObject>> Scene::Roots() { return World::Current().Roots(); }
 
 Ref<SceneObject> Scene::Find(std::string_view path) {

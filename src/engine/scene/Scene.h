@@ -20,6 +20,8 @@ bool LoadNow(const std::string& name);
 
 /// Calls `listener` after each new scene's OnCreate calls and before its first frames, for as long as `owner` lives.
 void OnLoaded(Component& owner, std::function<void(const std::string& name)> listener);
+/// Calls `listener` when a scene that was asked for could not be opened, so the open one stays; while `owner` lives.
+void OnRefused(Component& owner, std::function<void(const std::string& name)> listener);
 
 std::vector<Ref<SceneObject>> Roots();
 

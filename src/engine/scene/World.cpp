@@ -127,6 +127,11 @@ bool World::LoadScene(const std::string& name) {
         if (!HoldsObjects(*document)) throw AssetError("scenes/" + name + ".yaml:1: the scene has no objects");
     } catch (const AssetError& error) {
         Assets::Report(error);
+        try {
+            m_sceneRefused.Emit(name);
+        } catch (...) {
+            Log::CurrentException("a scene-refused listener");
+        }
         return false;
     }
 

@@ -39,6 +39,7 @@ public:
     void LoadRequestedScene();
     bool LoadScene(const std::string& name);
     Signal<const std::string&>& SceneLoaded() { return m_sceneLoaded; }
+    Signal<const std::string&>& SceneRefused() { return m_sceneRefused; }
     void OnUnloaded(std::function<void()> listener) { m_onUnloaded = std::move(listener); }
 
     void AnnouncePause(bool paused);
@@ -76,6 +77,7 @@ private:
     std::string m_sceneName;
     std::optional<std::string> m_requestedScene;
     Signal<const std::string&> m_sceneLoaded;
+    Signal<const std::string&> m_sceneRefused;
     std::function<void()> m_onUnloaded;
 };
 
