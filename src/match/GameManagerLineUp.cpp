@@ -85,7 +85,9 @@ std::vector<Ref<Player>> GameManager::SpawnTeam(const Templates& templates, cons
 }
 
 Ref<Player> GameManager::SpawnBot(const Templates& templates, int archetype, SceneObject& pivot) const {
-    const Ref<SceneObject>& source = templates.at(archetype);
+    // A list that failed to load is empty, and one cut short lacks some archetypes: the match goes on without those.
+    if (archetype < 0 || archetype >= std::ssize(templates)) return nullptr;
+    const Ref<SceneObject>& source = templates[static_cast<size_t>(archetype)];
     if (!source || !source->Get<Player>()) return nullptr;
     const Ref<Player> bot = source->Instantiate(pivot.Position(), pivot.Rotation(), pivot).Get<Player>();
     bot->SetArchetype(GetPlayerStats(archetype));

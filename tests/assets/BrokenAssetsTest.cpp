@@ -37,7 +37,8 @@ struct BrokenAsset {
         ReadRewards,
         ChangeScenes,
         OpenRefusedScreen,
-        TakeBucket
+        TakeBucket,
+        RevealCharacter
     } probe = Probe::ThrowItems;
     /// For ThrowItems: the item that can't be thrown, if any; every other one of these can.
     std::optional<SKILL_TYPE> unthrowable;
@@ -94,6 +95,12 @@ const BrokenAsset kCases[] = {
     {"BrokenModel",
      {{"models/items/Bomb.yaml", "parts:\n  - {shape: Capsule, size: [0.1, 1\n"}},
      "models/items/Bomb.yaml:3:"},
+    {"LineUpWithoutASlot",
+     {{"templates/Screens/Teams.yaml", Edited("templates/Screens/Teams.yaml", "      Own2: *own\n", "")}},
+     "scenes/rigs/screens/Loading.yaml:15: unknown object 'Own2'"},
+    {"MistypedFriendBot",
+     {{"scenes/rigs/bots/Paint.yaml", Edited("scenes/rigs/bots/Paint.yaml", "Friends/Easy", "Friends/Eazy")}},
+     "unknown template 'Bots/Friends/Eazy'"},
     {"BrokenShaderFile", {{"shaders/Toon.yaml", "properties: [\n"}}, "shaders/Toon.yaml:2:"},
     {"BrokenAnimation", {{"animations/Tumble.yaml", "clips: {Spin: [\n"}}, "animations/Tumble.yaml:"},
     {"EmptyColourScheme", {{"data/Colors/Green.yaml", ""}}, "data/Colors/Green.yaml:1: the file is empty"},
@@ -136,6 +143,10 @@ const BrokenAsset kCases[] = {
      {{"templates/Skills/PF_SkillBucket.yaml", "SkillBucket:\n  m_name: [\n"}},
      "templates/Skills/PF_SkillBucket.yaml:",
      BrokenAsset::Probe::TakeBucket},
+    {"MistypedRevealPanels",
+     {{"scenes/SC_New_Character.yaml", Edited("scenes/SC_New_Character.yaml", "m_panels: Panels", "m_panels: Panles")}},
+     "scenes/SC_New_Character.yaml:6: unknown object 'Panles'",
+     BrokenAsset::Probe::RevealCharacter},
     {"RepeatedRewardId",
      {{"data/Rewards/Definitions.yaml",
        Edited("data/Rewards/Definitions.yaml", "m_id: 2, m_type: SKILL", "m_id: 1, m_type: SKILL")}},
@@ -210,6 +221,12 @@ protected:
                 EXPECT_TRUE(Match().IsPlaying());
                 break;
             }
+            case BrokenAsset::Probe::RevealCharacter:
+                GoTo(FlowManager::SCENE::NEW_CHARACTER);
+                RunSeconds(4);
+                EXPECT_FALSE(ObjectNamed("Curtain").IsActive()) << "the curtain lifts";
+                EXPECT_TRUE(ObjectNamed("Back").IsActive() && ObjectNamed("Equip").IsActive()) << "the ways on show";
+                break;
             case BrokenAsset::Probe::ReadRewards: {
                 const RewardManager& rewards = RewardManager::instance();
                 ASSERT_NE(rewards.GetRewardById(1), nullptr);

@@ -78,7 +78,8 @@ void ScreenLoading::SetUpArchetypes() {
     for (const Ref<TeamPlayer>& figure : m_figures) {
         if (figure) figure->SetArchetype(kUnrevealedView);
     }
-    m_figures.front()->Portray(*match.m_player);
+    // Without its slots, which failed to load, the line-up seats no one, and the way into the match goes on.
+    if (const Ref<TeamPlayer> own = m_figures.front()) own->Portray(*match.m_player);
 }
 
 void ScreenLoading::StartLoading() {

@@ -36,7 +36,8 @@ void NewCharacterScene::OnFirstFrame() {
     // Nothing waits when the scene is opened by name.
     const int index = std::max(RewardManager::instance().m_skillToUnlock, 0);
     const Ref<PlayerSelection> character = m_characterSelectionList->GetCharacter(index);
-    m_panels->SetData(character, index);
+    // The panels only tell about the character: without them, which failed to load, the reveal and its way on stay.
+    if (m_panels) m_panels->SetData(character, index);
     ShowPanelsAndButtons(false);
     m_arc = character->m_archetype;
     m_animatedName->SetText(m_arc);
@@ -64,7 +65,7 @@ Routine NewCharacterScene::Reveal() {
 }
 
 void NewCharacterScene::ShowPanelsAndButtons(bool shown) {
-    m_panels->Object().SetActive(shown);
+    if (m_panels) m_panels->Object().SetActive(shown);
     m_backButton->SetActive(shown);
     m_equipButton->SetActive(shown);
 }
