@@ -1,8 +1,8 @@
 #include "profile/PlayerProfile.h"
 
+#include "engine/core/TextRules.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/ui/controls/TextEntry.h"
 #include "foundation/SaturatingAdd.h"
 #include "foundation/text/Parse.h"
 #include "match/GameConstants.h"
@@ -36,7 +36,7 @@ PlayerProfile::PlayerProfile() : m_startTimestamp(Now()) {
 
 std::string PlayerProfile::CleanName(std::string_view text, size_t longest, std::string_view refused) {
     const std::u32string refusedLetters(refused.begin(), refused.end());
-    return std::string(Trim(TextEntry::Typed(text, static_cast<int>(longest), refusedLetters)));
+    return std::string(Trim(TypedLine(text, static_cast<int>(longest), refusedLetters)));
 }
 
 void PlayerProfile::IncreaseTrophies(int trophies) {

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/ui/controls/TextEntry.h"
+#include "engine/core/TextRules.h"
 #include "foundation/text/Parse.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
@@ -71,8 +71,7 @@ std::string Quote(std::string_view text) {
     std::u32string letters =
         utf8::utf8to32(utf8::replace_invalid(std::string(text.substr(0, kLongestQuote * kLongestLetter)), U'?'));
     letters.resize(std::min(letters.size(), kLongestQuote));
-    std::ranges::replace_if(
-        letters, [](char32_t c) { return TextEntry::IsControlCharacter(c); }, U'?');
+    std::ranges::replace_if(letters, IsControlCharacter, U'?');
     return utf8::utf32to8(letters);
 }
 

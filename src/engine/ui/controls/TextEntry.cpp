@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/TextRules.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
@@ -52,16 +53,9 @@ Ref<TextEntry> TextEntry::Current() {
     return latest && latest->m_status == Status::Visible ? latest : nullptr;
 }
 
-std::string TextEntry::Typed(std::string_view text, int limit, std::u32string_view refused) {
-    std::u32string line = utf8::utf8to32(utf8::replace_invalid(std::string(text)));
-    std::erase_if(line, [&](char32_t c) { return IsControlCharacter(c) || refused.find(c) != refused.npos; });
-    if (limit > 0 && std::ssize(line) > limit) line.resize(limit);
-    return utf8::utf32to8(line);
-}
-
 void TextEntry::Type(std::string_view characters) {
     if (std::exchange(m_selected, false)) m_text.clear();
-    m_text = Typed(m_text + std::string(characters), m_limit, m_refused);
+    m_text = TypedLine(m_text + std::string(characters), m_limit, m_refused);
     Show();
 }
 

@@ -22,12 +22,6 @@ public:
     static Ref<TextEntry> Open(std::string text, int limit, std::u32string refused = {});
     /// The entry that is visible, if any.
     static Ref<TextEntry> Current();
-    /// `text` as typing it leaves it: without control characters or refused ones, and with at most `limit` characters.
-    /// A broken byte becomes the replacement character.
-    static std::string Typed(std::string_view text, int limit, std::u32string_view refused = {});
-    static bool IsControlCharacter(char32_t character) {
-        return character < 0x20 || (character >= 0x7F && character < 0xA0);
-    }
 
     Status status() const { return m_status; }
     const std::string& text() const { return m_text; }
