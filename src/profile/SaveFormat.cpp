@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -82,7 +83,22 @@ std::string Quote(std::string_view text) {
 struct Reading {
     /// The file ends in this line without a line feed, so its value may be cut short.
     bool unterminated = false;
+    /// The number of an earlier line that gave the same key, or 0.
+    size_t earlierLine = 0;
     std::vector<std::string> faults;
+    /// What became of the two values when an earlier line gave the same key.
+    std::string again;
+};
+
+/// What a line's value is, which decides what becomes of it when the file ends inside it or gives its key again.
+enum class Form {
+    /// A value that a cut can't be told in, so a last line without its line end is refused. A later line replaces it.
+    Single,
+    /// A single value that only grows: of two lines the larger stands, so no progress is lost.
+    Count,
+    /// Items that each end with a separator, so only a cut item is refused. A second line adds the items that the
+    /// first lacks.
+    List,
 };
 
 std::vector<std::string_view> Parts(std::string_view text, char separator, size_t atLeast) {
@@ -166,6 +182,37 @@ void Parse(std::string_view text, std::optional<T>& value, Reading& reading) {
     Parse(text, value.emplace(), reading);
 }
 
+template <class T>
+constexpr bool kIsList = requires(std::string_view text, T& value, Reading& reading) {
+    Parse(text, value, reading);
+};
+
+// Joining a second line of a list to the first: the items of the first, then those of the second that it lacks.
+
+template <class T>
+void KeepBoth(const std::vector<T>& first, std::vector<T>& second) {
+    std::vector<T> both = first;
+    for (T& item : second) {
+        if (std::ranges::find(first, item) == first.end()) both.push_back(std::move(item));
+    }
+    second = std::move(both);
+}
+
+/// A key that both lines give keeps the first line's value.
+template <class Key, class Value>
+void KeepBoth(const OrderedMap<Key, Value>& first, OrderedMap<Key, Value>& second) {
+    OrderedMap<Key, Value> both = first;
+    for (const auto& [key, value] : second) {
+        if (!first.contains(key)) both[key] = value;
+    }
+    second = std::move(both);
+}
+
+template <class T>
+void KeepBoth(const std::optional<T>& first, std::optional<T>& second) {
+    if (first) KeepBoth(*first, *second);
+}
+
 // Bringing values into the range that the game writes. Each returns whether the value changed.
 
 template <class T>
@@ -227,6 +274,7 @@ struct Line {
     std::string_view key;
     std::string (*write)(const Profile&);
     void (*read)(std::string_view, Profile&, Reading&);
+    Form form;
     /// Null for a line that is always written.
     bool (*isWritten)(const Profile&) = nullptr;
 };
@@ -236,11 +284,14 @@ std::string WriteField(const Profile& profile) {
     return Text(profile.*Member);
 }
 
-template <auto Member, auto Fit = nullptr>
+template <auto Member>
+using FieldType = std::remove_cvref_t<decltype(std::declval<Profile&>().*Member)>;
+
+template <auto Member, auto Fit = nullptr, Form Kind = kIsList<FieldType<Member>> ? Form::List : Form::Single>
 void ReadField(std::string_view text, Profile& profile, Reading& reading) {
-    using Value = std::remove_cvref_t<decltype(profile.*Member)>;
+    using Value = FieldType<Member>;
     Value value{};
-    if constexpr (requires { Parse(text, value, reading); }) {
+    if constexpr (kIsList<Value>) {
         Parse(text, value, reading);
     } else if constexpr (std::is_same_v<Value, int> && !std::is_null_pointer_v<decltype(Fit)>) {
         // A count too large for the game is as many as the game can hold, like any other value out of its range.
@@ -254,16 +305,26 @@ void ReadField(std::string_view text, Profile& profile, Reading& reading) {
     if constexpr (!std::is_null_pointer_v<decltype(Fit)>) {
         if (Fit(value)) reading.faults.push_back(fmt::format("out of range, read as \"{}\"", Quote(Text(value))));
     }
+    if (reading.earlierLine != 0) {
+        if constexpr (Kind == Form::List) KeepBoth(profile.*Member, value);
+        if constexpr (Kind == Form::Count) value = std::max(value, profile.*Member);
+    }
     profile.*Member = std::move(value);
 }
 
 template <auto Member, auto Fit = nullptr>
 constexpr Line Field(std::string_view key, bool (*isWritten)(const Profile&) = nullptr) {
-    return {key, WriteField<Member>, ReadField<Member, Fit>, isWritten};
+    constexpr Form form = kIsList<FieldType<Member>> ? Form::List : Form::Single;
+    return {key, WriteField<Member>, ReadField<Member, Fit, form>, form, isWritten};
+}
+
+template <auto Member, auto Fit = AtLeast<int>>
+constexpr Line Count(std::string_view key) {
+    return {key, WriteField<Member>, ReadField<Member, Fit, Form::Count>, Form::Count};
 }
 
 void ReadTrophies(std::string_view text, Profile& profile, Reading& reading) {
-    ReadField<&Profile::m_trophies, AtLeast<int>>(text, profile, reading);
+    ReadField<&Profile::m_trophies, AtLeast<int>, Form::Count>(text, profile, reading);
     profile.m_lastTrophies = profile.m_trophies;
 }
 
@@ -276,13 +337,6 @@ void ReadLiveOps(std::string_view text, Profile& profile, Reading&) {
     const auto parts = Parts(text, kAfterItem, 3);
     std::tie(profile.m_currentGameModeIndex, profile.m_nextGameModeIndex, profile.m_gameModeChangeTimestamp) =
         std::tuple(ParseInt(parts[0]), ParseInt(parts[1]), ParseInt64(parts[2]));
-}
-
-/// Unlike the others, a second line of these adds to the first.
-void ReadSeenTutorials(std::string_view text, Profile& profile, Reading& reading) {
-    std::vector<GameMode> modes;
-    Parse(text, modes, reading);
-    profile.m_seenTutorials.insert(profile.m_seenTutorials.end(), modes.begin(), modes.end());
 }
 
 void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile, Reading&) {
@@ -299,12 +353,12 @@ constexpr Line kLines[] = {
     Field<&Profile::m_startRandom, FitStartRandom>("start_random"),
     Field<&Profile::m_tutorialDone>("tutorial_done"),
     Field<&Profile::m_lastTipByGameMode, FitValues<AtLeast<int, kNoTip>, GameMode, int>>("last_tip_by_game_mode"),
-    Field<&Profile::m_numGamesStarted, AtLeast<int>>("games_started"),
+    Count<&Profile::m_numGamesStarted>("games_started"),
     Field<&Profile::m_selectedCharacter>("selected_char"),
     Field<&Profile::m_selectedColor>("selected_color"),
     Field<&Profile::m_selectedGameMode>("selected_game_mode"),
-    Field<&Profile::m_bestScore, FitScore>("score"),
-    {"trophies", WriteField<&Profile::m_trophies>, ReadTrophies},
+    Count<&Profile::m_bestScore, FitScore>("score"),
+    {"trophies", WriteField<&Profile::m_trophies>, ReadTrophies, Form::Count},
     Field<&Profile::m_trophyroadFinished>("trophy_road_finished"),
     Field<&Profile::m_claimedRewards>("claimed_rewards"),
     Field<&Profile::m_unseenGameModes>("unseen_gamemodes"),
@@ -313,17 +367,16 @@ constexpr Line kLines[] = {
         "leaderboard_entries", [](const Profile& p) { return p.m_leaderboardEntries.has_value(); }),
     Field<&Profile::m_difficultySettings, FitValues<FitStreak, GameMode, DifficultyInfo>>(
         "difficulties", [](const Profile& p) { return !p.m_difficultySettings.empty(); }),
-    {"live_ops_game_modes", WriteLiveOps, ReadLiveOps},
-    {"seen_tutorials", WriteField<&Profile::m_seenTutorials>, ReadSeenTutorials,
-     [](const Profile& p) { return !p.m_seenTutorials.empty(); }},
-    Field<&Profile::m_completedMatches, AtLeast<int>>("completed_matches"),
-    Field<&Profile::m_gamesPlayed, AtLeast<int>>("games_played"),
-    Field<&Profile::m_gamesWon, AtLeast<int>>("games_won"),
+    {"live_ops_game_modes", WriteLiveOps, ReadLiveOps, Form::Single},
+    Field<&Profile::m_seenTutorials>("seen_tutorials", [](const Profile& p) { return !p.m_seenTutorials.empty(); }),
+    Count<&Profile::m_completedMatches>("completed_matches"),
+    Count<&Profile::m_gamesPlayed>("games_played"),
+    Count<&Profile::m_gamesWon>("games_won"),
     Field<&Profile::m_ftuxDone>("ftux_done", [](const Profile& p) { return p.m_ftuxDone; }),
     Field<&Profile::m_ftuxCounter, FitValues<AtLeast<int>, Profile::FTUX_STEP, int>>(
         "ftux", [](const Profile& p) { return !p.m_ftuxDone; }),
     Field<&Profile::m_discoveredCharacters>("characters_discovered"),
-    {"double_trophy_timestamp", WriteField<&Profile::m_doubleTrophyTimeStamp>, ReadDoubleTrophyTimeStamp},
+    {"double_trophy_timestamp", WriteField<&Profile::m_doubleTrophyTimeStamp>, ReadDoubleTrophyTimeStamp, Form::Single},
 };
 
 bool IsKey(std::string_view key) {
@@ -355,22 +408,45 @@ void KeepUnknownLine(std::string_view key, std::string_view value, Profile& prof
     }
 }
 
-/// Returns whether the game knows the key.
-bool ReadLine(std::string_view text, Profile& profile, Reading& reading) {
+/// The number of the first line that gave each key, of those that were read.
+using KeysGiven = std::map<std::string, size_t, std::less<>>;
+
+/// What the profile keeps of a key that an earlier line gave too.
+std::string_view WhatStands(Form form) {
+    switch (form) {
+        case Form::List: return "the items of both are kept";
+        case Form::Count: return "the larger is kept";
+        case Form::Single: break;
+    }
+    return "this later line's value is kept";
+}
+
+/// Returns whether the game knows the key. The game writes each key once and ends every line, so a key given twice, or
+/// a value that the end of the file may have cut short, came from elsewhere and is named.
+bool ReadLine(std::string_view text, size_t number, Profile& profile, Reading& reading, KeysGiven& given) {
     const size_t afterKey = text.find(kAfterKey);
     if (afterKey == std::string_view::npos) throw std::invalid_argument("it has no value");
     const std::string_view key = Trim(text.substr(0, afterKey));
     const std::string_view rest = text.substr(afterKey + 1);
+    const auto earlier = given.find(key);
+    reading.earlierLine = earlier == given.end() ? 0 : earlier->second;
     const Line* line = std::ranges::find(kLines, key, &Line::key);
-    if (line == std::end(kLines)) {
-        KeepUnknownLine(key, rest, profile);
-        return false;
-    }
-    // Nothing is escaped, so a value ends at a second separator.
-    const size_t end = rest.find(kAfterKey);
+    const bool known = line != std::end(kLines);
+    // Nothing is escaped, so a known key's value ends at a second separator; an unknown key's is the rest of the line.
+    const size_t end = known ? rest.find(kAfterKey) : std::string_view::npos;
     reading.unterminated = reading.unterminated && end == std::string_view::npos;
-    line->read(rest.substr(0, end), profile, reading);
-    return true;
+    const Form form = known ? line->form : Form::Single;
+    if (reading.unterminated && form != Form::List)
+        throw std::invalid_argument("the file ends in it without a line end, so its value may be cut short");
+    if (known) {
+        line->read(rest.substr(0, end), profile, reading);
+    } else {
+        KeepUnknownLine(key, rest, profile);
+    }
+    given.emplace(key, number);
+    if (reading.earlierLine != 0)
+        reading.again = fmt::format("line {} gives this key too, and {}", reading.earlierLine, WhatStands(form));
+    return known;
 }
 
 /// A line may end in "\n", "\r\n" or "\r", as the editor that last saved the file had it.
@@ -407,18 +483,22 @@ bool PlayerProfile::LoadFromString(std::string_view text) {
         Log::Warning("{} line {} of {}, \"{}\": {}", message, number, kFileName, Quote(line), why);
     };
     bool anyKnown = false;
+    KeysGiven given;
     for (size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
         if (Trim(line).empty()) continue;
         Reading reading{.unterminated = !ended && index + 1 == lines.size()};
         try {
-            anyKnown = ReadLine(line, *this, reading) || anyKnown;
+            anyKnown = ReadLine(line, index + 1, *this, reading, given) || anyKnown;
         } catch (const std::invalid_argument& error) {
             warn("Skipped", index + 1, line, error.what());
             continue;
         }
-        if (!reading.faults.empty())
-            warn("Read part of", index + 1, line, fmt::format("{}", fmt::join(reading.faults, "; ")));
+        std::vector<std::string> why = reading.faults;
+        if (!reading.again.empty()) why.push_back(reading.again);
+        if (!why.empty())
+            warn(reading.faults.empty() ? "Read" : "Read part of", index + 1, line,
+                 fmt::format("{}", fmt::join(why, "; ")));
     }
     if (faulty > kMostLinesNamed)
         Log::Warning("{} more lines of {} were not read whole", faulty - kMostLinesNamed, kFileName);

@@ -100,7 +100,7 @@ TEST_F(SaveFileTest, EveryFieldComesBackToTheByteInAnyLineOrderAndLocale) {
 TEST_F(SaveFileTest, LenientForms) {
     StartWith(
         "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\ndouble_trophy_timestamp:soon\n"
-        "seen_tutorials:PAINT@\nseen_tutorials:CUSTOM@\nleaderboard_entries:@Bix#12@@\nselected_char: Jumper\t\n"
+        "seen_tutorials:PAINT@CUSTOM@\nleaderboard_entries:@Bix#12@@\nselected_char: Jumper\t\n"
         "characters_discovered: Dasher @Jumper@\n");
     for (const char* line :
          {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "timestamp:0\n",
@@ -114,10 +114,13 @@ TEST_F(SaveFileTest, ABadLineCostsOnlyItselfAndTheFileIsKept) {
     for (const std::string bad : {"trophies:lots", "games_won:1e9", "score", "start_random:NaN", "claimed_rewards:x@",
                                   "selected_game_mode:9", "difficulties:PAINT#MID@", "leaderboard_entries:Bix@",
                                   "live_ops_game_modes:0@1@x", "seen_tutorials:LATER_MODE@"}) {
-        StartWith(kVeteran + bad);
-        EXPECT_EQ(ReadFile(path), kVeteran) << bad;
-        EXPECT_EQ(ReadFile(damaged), kVeteran + bad);
-        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(bad)));
+        // Last and cut short, or ended and so read after its key's first line.
+        for (const std::string& content : {kVeteran + bad, kVeteran + bad + '\n'}) {
+            StartWith(content);
+            EXPECT_EQ(ReadFile(path), kVeteran) << content;
+            EXPECT_EQ(ReadFile(damaged), content);
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(bad)));
+        }
     }
 }
 
@@ -171,8 +174,8 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
         {"a byte-order mark", "\xEF\xBB\xBF" + kVeteran, kVeteran, {}},
         {"white space before keys", " " + Replaced(kVeteran, "\n", "\n\t "), kVeteran, {}},
         {"a later version's keys",
-         kVeteran + "later_key:x@y#z:1\nlater_key:2\nother.key:\n",
-         kVeteran + "later_key:2\nother.key:\n",
+         kVeteran + "later_key:x@y#z:1\nother.key:\n",
+         kVeteran + "later_key:x@y#z:1\nother.key:\n",
          {}},
         {"noise under an unknown key",
          kVeteran + "later:\x01\xFF\nlater_key:" + mega + "\nno key:1\n",
@@ -231,6 +234,35 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          Replaced(VeteranWith("selected_color:0"), "selected_char:Jumper", "selected_char:"),
          {"selected_char of SaveData.sav", "unseen_colors of SaveData.sav: no colour has the number 99",
           "selected_color of SaveData.sav: no colour has the number 77"}},
+        // The game ends every line, so a value without its line end may have lost its last digits.
+        {"a count cut short",
+         Replaced(kVeteran, "trophies:1234\n", "") + "trophies:123",
+         VeteranWith("trophies:0"),
+         {"line 25 of SaveData.sav, \"trophies:123\": the file ends in it without a line end"}},
+        {"a last value cut short",
+         kVeteran.substr(0, kVeteran.size() - 2),
+         VeteranWith("double_trophy_timestamp:-1"),
+         {"\"double_trophy_timestamp:180004000\": the file ends in it"}},
+        {"a later version's value cut short", kVeteran + "later_key:12", kVeteran, {"line 26"}},
+        // The game writes each key once.
+        {"lists given twice",
+         kVeteran + "claimed_rewards:5@7@\ndifficulties:PAINT#HARD#0#False@BOX_ITEMS#EASY#1#True@\n"
+                    "seen_tutorials:CUSTOM@PAINT@\n",
+         Replaced(Replaced(VeteranWith("claimed_rewards:3@5@7@"), "CUSTOM#EXPERT#0#False@",
+                           "CUSTOM#EXPERT#0#False@BOX_ITEMS#EASY#1#True@"),
+                  "seen_tutorials:PAINT@TIC_TAC_TOE@", "seen_tutorials:PAINT@TIC_TAC_TOE@CUSTOM@"),
+         {"line 26 of SaveData.sav, \"claimed_rewards:5@7@\": line 13 gives this key too, and the items of both",
+          "line 27", "line 28"}},
+        {"counts given twice",
+         kVeteran + "trophies:50\ngames_won:30\nscore:12\n",
+         Replaced(Replaced(kVeteran, "games_won:22", "games_won:30"), "score:3.5E-06", "score:12"),
+         {"line 26 of SaveData.sav, \"trophies:50\": line 11 gives this key too, and the larger is kept", "line 27",
+          "line 28"}},
+        {"other values given twice",
+         kVeteran + "name:Pim\nlater_key:1\nlater_key:2\n",
+         VeteranWith("name:Pim") + "later_key:2\n",
+         {"line 26 of SaveData.sav, \"name:Pim\": line 1 gives this key too, and this later line's value is kept",
+          "line 28 of SaveData.sav, \"later_key:2\": line 27 gives"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
