@@ -94,8 +94,6 @@ struct Reading {
 enum class Form {
     /// A value that a cut can't be told in, so a last line without its line end is refused. A later line replaces it.
     Single,
-    /// A single value that only grows: of two lines the larger stands, so no progress is lost.
-    Count,
     /// Items that each end with a separator, so only a cut item is refused. A second line adds the items that the
     /// first lacks.
     List,
@@ -198,13 +196,11 @@ void KeepBoth(const std::vector<T>& first, std::vector<T>& second) {
     second = std::move(both);
 }
 
-/// A key that both lines give keeps the first line's value.
+/// A key that both lines give takes the later line's value, as a single value does.
 template <class Key, class Value>
 void KeepBoth(const OrderedMap<Key, Value>& first, OrderedMap<Key, Value>& second) {
     OrderedMap<Key, Value> both = first;
-    for (const auto& [key, value] : second) {
-        if (!first.contains(key)) both[key] = value;
-    }
+    for (const auto& [key, value] : second) both[key] = value;
     second = std::move(both);
 }
 
@@ -307,7 +303,6 @@ void ReadField(std::string_view text, Profile& profile, Reading& reading) {
     }
     if (reading.earlierLine != 0) {
         if constexpr (Kind == Form::List) KeepBoth(profile.*Member, value);
-        if constexpr (Kind == Form::Count) value = std::max(value, profile.*Member);
     }
     profile.*Member = std::move(value);
 }
@@ -318,13 +313,8 @@ constexpr Line Field(std::string_view key, bool (*isWritten)(const Profile&) = n
     return {key, WriteField<Member>, ReadField<Member, Fit, form>, form, isWritten};
 }
 
-template <auto Member, auto Fit = AtLeast<int>>
-constexpr Line Count(std::string_view key) {
-    return {key, WriteField<Member>, ReadField<Member, Fit, Form::Count>, Form::Count};
-}
-
 void ReadTrophies(std::string_view text, Profile& profile, Reading& reading) {
-    ReadField<&Profile::m_trophies, AtLeast<int>, Form::Count>(text, profile, reading);
+    ReadField<&Profile::m_trophies, AtLeast<int>>(text, profile, reading);
     profile.m_lastTrophies = profile.m_trophies;
 }
 
@@ -353,12 +343,12 @@ constexpr Line kLines[] = {
     Field<&Profile::m_startRandom, FitStartRandom>("start_random"),
     Field<&Profile::m_tutorialDone>("tutorial_done"),
     Field<&Profile::m_lastTipByGameMode, FitValues<AtLeast<int, kNoTip>, GameMode, int>>("last_tip_by_game_mode"),
-    Count<&Profile::m_numGamesStarted>("games_started"),
+    Field<&Profile::m_numGamesStarted, AtLeast<int>>("games_started"),
     Field<&Profile::m_selectedCharacter>("selected_char"),
     Field<&Profile::m_selectedColor>("selected_color"),
     Field<&Profile::m_selectedGameMode>("selected_game_mode"),
-    Count<&Profile::m_bestScore, FitScore>("score"),
-    {"trophies", WriteField<&Profile::m_trophies>, ReadTrophies, Form::Count},
+    Field<&Profile::m_bestScore, FitScore>("score"),
+    {"trophies", WriteField<&Profile::m_trophies>, ReadTrophies, Form::Single},
     Field<&Profile::m_trophyroadFinished>("trophy_road_finished"),
     Field<&Profile::m_claimedRewards>("claimed_rewards"),
     Field<&Profile::m_unseenGameModes>("unseen_gamemodes"),
@@ -369,9 +359,9 @@ constexpr Line kLines[] = {
         "difficulties", [](const Profile& p) { return !p.m_difficultySettings.empty(); }),
     {"live_ops_game_modes", WriteLiveOps, ReadLiveOps, Form::Single},
     Field<&Profile::m_seenTutorials>("seen_tutorials", [](const Profile& p) { return !p.m_seenTutorials.empty(); }),
-    Count<&Profile::m_completedMatches>("completed_matches"),
-    Count<&Profile::m_gamesPlayed>("games_played"),
-    Count<&Profile::m_gamesWon>("games_won"),
+    Field<&Profile::m_completedMatches, AtLeast<int>>("completed_matches"),
+    Field<&Profile::m_gamesPlayed, AtLeast<int>>("games_played"),
+    Field<&Profile::m_gamesWon, AtLeast<int>>("games_won"),
     Field<&Profile::m_ftuxDone>("ftux_done", [](const Profile& p) { return p.m_ftuxDone; }),
     Field<&Profile::m_ftuxCounter, FitValues<AtLeast<int>, Profile::FTUX_STEP, int>>(
         "ftux", [](const Profile& p) { return !p.m_ftuxDone; }),
@@ -415,7 +405,6 @@ using KeysGiven = std::map<std::string, size_t, std::less<>>;
 std::string_view WhatStands(Form form) {
     switch (form) {
         case Form::List: return "the items of both are kept";
-        case Form::Count: return "the larger is kept";
         case Form::Single: break;
     }
     return "this later line's value is kept";
