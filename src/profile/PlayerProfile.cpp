@@ -47,13 +47,23 @@ void PlayerProfile::IncreaseTrophies(int trophies) {
 void PlayerProfile::AddTotalTrophies(int trophies) {
     IncreaseTrophies(trophies);
     const GameManager* match = GameManager::instance.Get();
-    int rank = 1;
     for (LeaderboardEntry& rival : GetLeaderboardEntries()) {
         const int gain = match ? Random::Range(match->m_minAddedTrophies, match->m_maxAddedTrophies) : 0;
         rival.m_trophies = SaturatingAdd(rival.m_trophies, gain);
-        if (rival.m_trophies > m_trophies) ++rank;
     }
-    CustomAnalyticsManager::Instance().Report_GeneralRanking(trophies, m_trophies, rank);
+    ReportRanking(trophies);
+}
+
+void PlayerProfile::AddBonusTrophies(int trophies) {
+    IncreaseTrophies(trophies);
+    ReportRanking(trophies);
+}
+
+void PlayerProfile::ReportRanking(int trophiesAchieved) {
+    // A tie does not rank above the player.
+    const auto ahead = std::ranges::count_if(
+        GetLeaderboardEntries(), [this](const LeaderboardEntry& rival) { return rival.m_trophies > m_trophies; });
+    CustomAnalyticsManager::Instance().Report_GeneralRanking(trophiesAchieved, m_trophies, 1 + static_cast<int>(ahead));
 }
 
 void PlayerProfile::StartDoubleTrophy() {

@@ -72,6 +72,8 @@ public:
     void IncreaseTrophies(int trophies);
     /// Adds a finished match's trophies, moves the leaderboard's rivals on, and reports the new rank.
     void AddTotalTrophies(int trophies);
+    /// Adds trophies to those of a match that were added already: the rivals stay where they are.
+    void AddBonusTrophies(int trophies);
     void StartDoubleTrophy();
 
     void IncreaseGamesStarted();
@@ -155,6 +157,9 @@ public:
     std::vector<std::string> m_unknownLines;
 
 private:
+    /// Reports "general.ranking" with the trophies just added.
+    void ReportRanking(int trophiesAchieved);
+
     template <class T>
     void Change(T& field, const T& value) {
         if (field == value) return;
