@@ -14,6 +14,7 @@ namespace smudgery {
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
+constexpr int64_t kDoubleTrophySeconds = int64_t{GameConstants::DOUBLE_TROPHY_TIMER} * kSecondsPerHour;
 
 int64_t Now() { return Time::UnixSeconds() - GameConstants::EPOCH; }
 
@@ -67,8 +68,23 @@ void PlayerProfile::ReportRanking(int trophiesAchieved) {
 }
 
 void PlayerProfile::StartDoubleTrophy() {
-    m_doubleTrophyTimeStamp = Now() + GameConstants::DOUBLE_TROPHY_TIMER * kSecondsPerHour;
+    m_doubleTrophyTimeStamp = Now() + kDoubleTrophySeconds;
     m_needsSaving = true;
+}
+
+void PlayerProfile::HoldWait(int64_t& end, int64_t period) {
+    const int64_t latest = Now() + period;
+    if (end <= latest) return;
+    end = latest;
+    m_needsSaving = true;
+}
+
+void PlayerProfile::HoldDoubleTrophyWait() { HoldWait(m_doubleTrophyTimeStamp, kDoubleTrophySeconds); }
+
+void PlayerProfile::HoldLiveOpsWait(const LiveOpsConfig& config) {
+    // The change ends the current mode's time, or the wait for the first one.
+    const auto* current = config.ModeAt(m_currentGameModeIndex);
+    HoldWait(m_gameModeChangeTimestamp, current ? current->m_timeActive : config.m_firstUnlockDuration);
 }
 
 void PlayerProfile::IncreaseGamesStarted() {
@@ -173,8 +189,9 @@ void PlayerProfile::FinishFTUX() {
 }
 
 void PlayerProfile::StartLiveOps() {
-    if (m_gameModeChangeTimestamp >= Now()) return;
     const LiveOpsConfig& config = LiveOpsConfig::Load();
+    HoldLiveOpsWait(config);
+    if (m_gameModeChangeTimestamp >= Now()) return;
     if (const auto* next = config.ModeAt(m_nextGameModeIndex)) {
         m_currentGameModeIndex = m_nextGameModeIndex;
         m_nextGameModeIndex = Random::Range(0, static_cast<int>(config.m_liveOpsModes.size()));

@@ -12,6 +12,8 @@
 
 namespace smudgery {
 
+struct LiveOpsConfig;
+
 struct LeaderboardEntry {
     std::string m_name;
     int m_trophies = 0;
@@ -75,6 +77,10 @@ public:
     /// Adds trophies to those of a match that were added already: the rivals stay where they are.
     void AddBonusTrophies(int trophies);
     void StartDoubleTrophy();
+    // A stored wait lasts no longer than its own period from now, so a clock that was set back, or that once ran far
+    // ahead, holds nothing for longer than that. These bring it back, and are called wherever the wait is read.
+    void HoldDoubleTrophyWait();
+    void HoldLiveOpsWait(const LiveOpsConfig& config);
 
     void IncreaseGamesStarted();
     /// A match played to its end: one more game played, and one more completed match.
@@ -157,6 +163,7 @@ public:
     std::vector<std::string> m_unknownLines;
 
 private:
+    void HoldWait(int64_t& end, int64_t period);
     /// Reports "general.ranking" with the trophies just added.
     void ReportRanking(int trophiesAchieved);
 
