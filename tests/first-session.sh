@@ -4,7 +4,9 @@ source "$(dirname "$(readlink -f "$0")")/support/runs.sh"
 
 funnel() { grep -F '"game.first.ux"' data/analytics/telemetry.jsonl | grep -oP '"stepName":"_\K\d+' | xargs; }
 
-play "$(<"$tests/journeys/new-player.txt")"
+played=$(play "$(<"$tests/journeys/new-player.txt")\nreport" | grep -oP '"time":\K\d+')
+# The second run comes later: one that started earlier would find the waits of the first set by a clock gone back.
+now=$((now + played + 1))
 [[ $(funnel) == "$(seq 14 | xargs)" ]]
 trophies=$(sed -n 's/^trophies://p' data/SaveData.sav)
 ((trophies > 0))

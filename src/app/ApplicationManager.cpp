@@ -52,9 +52,13 @@ void ApplicationManager::OnPause(bool paused) {
 void ApplicationManager::OnQuit() { ProfileManager::Instance().SaveProfile(); }
 
 void ApplicationManager::ScheduleNofitications() const {
-    const PlayerProfile& profile = ProfileManager::Profile();
+    PlayerProfile& profile = ProfileManager::Profile();
+    const LiveOpsConfig& liveOps = LiveOpsConfig::Load();
+    profile.HoldLiveOpsWait(liveOps);
+    profile.HoldDoubleTrophyWait();
+    ProfileManager::Instance().SaveProfile();  // A wait that was held starts from here, even if the game is killed.
     const int64_t now = Time::UnixSeconds();
-    if (const auto* nextMode = LiveOpsConfig::Load().ModeAt(profile.m_nextGameModeIndex)) {
+    if (const auto* nextMode = liveOps.ModeAt(profile.m_nextGameModeIndex)) {
         ScheduleLocalNotification("NEW GAME MODE", nextMode->m_notificationText,
                                   static_cast<float>(profile.m_gameModeChangeTimestamp - now));
     }

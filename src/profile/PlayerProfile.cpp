@@ -14,6 +14,7 @@ namespace smudgery {
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
+constexpr int64_t kDoubleTrophySeconds = int64_t{GameConstants::DOUBLE_TROPHY_TIMER} * kSecondsPerHour;
 
 int64_t Now() { return Time::UnixSeconds() - GameConstants::EPOCH; }
 
@@ -47,18 +48,43 @@ void PlayerProfile::IncreaseTrophies(int trophies) {
 void PlayerProfile::AddTotalTrophies(int trophies) {
     IncreaseTrophies(trophies);
     const GameManager* match = GameManager::instance.Get();
-    int rank = 1;
     for (LeaderboardEntry& rival : GetLeaderboardEntries()) {
         const int gain = match ? Random::Range(match->m_minAddedTrophies, match->m_maxAddedTrophies) : 0;
         rival.m_trophies = SaturatingAdd(rival.m_trophies, gain);
-        if (rival.m_trophies > m_trophies) ++rank;
     }
-    CustomAnalyticsManager::Instance().Report_GeneralRanking(trophies, m_trophies, rank);
+    ReportRanking(trophies);
+}
+
+void PlayerProfile::AddBonusTrophies(int trophies) {
+    IncreaseTrophies(trophies);
+    ReportRanking(trophies);
+}
+
+void PlayerProfile::ReportRanking(int trophiesAchieved) {
+    // A tie does not rank above the player.
+    const auto ahead = std::ranges::count_if(
+        GetLeaderboardEntries(), [this](const LeaderboardEntry& rival) { return rival.m_trophies > m_trophies; });
+    CustomAnalyticsManager::Instance().Report_GeneralRanking(trophiesAchieved, m_trophies, 1 + static_cast<int>(ahead));
 }
 
 void PlayerProfile::StartDoubleTrophy() {
-    m_doubleTrophyTimeStamp = Now() + GameConstants::DOUBLE_TROPHY_TIMER * kSecondsPerHour;
+    m_doubleTrophyTimeStamp = Now() + kDoubleTrophySeconds;
     m_needsSaving = true;
+}
+
+void PlayerProfile::HoldWait(int64_t& end, int64_t period) {
+    const int64_t latest = Now() + period;
+    if (end <= latest) return;
+    end = latest;
+    m_needsSaving = true;
+}
+
+void PlayerProfile::HoldDoubleTrophyWait() { HoldWait(m_doubleTrophyTimeStamp, kDoubleTrophySeconds); }
+
+void PlayerProfile::HoldLiveOpsWait(const LiveOpsConfig& config) {
+    // The change ends the current mode's time, or the wait for the first one.
+    const auto* current = config.ModeAt(m_currentGameModeIndex);
+    HoldWait(m_gameModeChangeTimestamp, current ? current->m_timeActive : config.m_firstUnlockDuration);
 }
 
 void PlayerProfile::IncreaseGamesStarted() {
@@ -163,8 +189,9 @@ void PlayerProfile::FinishFTUX() {
 }
 
 void PlayerProfile::StartLiveOps() {
-    if (m_gameModeChangeTimestamp >= Now()) return;
     const LiveOpsConfig& config = LiveOpsConfig::Load();
+    HoldLiveOpsWait(config);
+    if (m_gameModeChangeTimestamp >= Now()) return;
     if (const auto* next = config.ModeAt(m_nextGameModeIndex)) {
         m_currentGameModeIndex = m_nextGameModeIndex;
         m_nextGameModeIndex = Random::Range(0, static_cast<int>(config.m_liveOpsModes.size()));

@@ -12,6 +12,8 @@
 
 namespace smudgery {
 
+struct LiveOpsConfig;
+
 struct LeaderboardEntry {
     std::string m_name;
     int m_trophies = 0;
@@ -72,7 +74,13 @@ public:
     void IncreaseTrophies(int trophies);
     /// Adds a finished match's trophies, moves the leaderboard's rivals on, and reports the new rank.
     void AddTotalTrophies(int trophies);
+    /// Adds trophies to those of a match that were added already: the rivals stay where they are.
+    void AddBonusTrophies(int trophies);
     void StartDoubleTrophy();
+    // A stored wait lasts no longer than its own period from now, so a clock that was set back, or that once ran far
+    // ahead, holds nothing for longer than that. These bring it back, and are called wherever the wait is read.
+    void HoldDoubleTrophyWait();
+    void HoldLiveOpsWait(const LiveOpsConfig& config);
 
     void IncreaseGamesStarted();
     /// A match played to its end: one more game played, and one more completed match.
@@ -155,6 +163,10 @@ public:
     std::vector<std::string> m_unknownLines;
 
 private:
+    void HoldWait(int64_t& end, int64_t period);
+    /// Reports "general.ranking" with the trophies just added.
+    void ReportRanking(int trophiesAchieved);
+
     template <class T>
     void Change(T& field, const T& value) {
         if (field == value) return;

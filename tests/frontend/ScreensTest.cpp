@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
@@ -207,19 +209,60 @@ TEST_F(ScreensTest, TrophiesAreAddedOnceAndWithoutTeamMatesTheHumanIsTheMvp) {
     StartMatch("TheFort_PaintMode",
                "Match/GameManager: {m_teamSize: 1}, Results/ScreenResults: {m_mvpPlayerProbability: 0}");
     EndWith({250, 150});
-    EXPECT_EQ(Profile().m_trophies, 0);
+    EXPECT_EQ(Profile().m_trophies, 7);
     for (const char* control : {"Menu", "Again", "Menu"}) Press(control);
-    EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), testing::HasSubstr("\ntrophies:7\n")) << "in the file at once";
     RunSeconds(30);
     RestartGame();
     EXPECT_EQ(Profile().m_trophies, 7);
 }
 
-TEST_F(ScreensTest, ClosingTheGameOnTheResultsKeepsTheTrophies) {
-    StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
-    EndWith({250, 150});
-    RestartGame();
-    EXPECT_EQ(Profile().m_trophies, 7);
+TEST_F(ScreensTest, TheTrophiesAreInTheFileWhileTheResultsShowThemAndEachControlLeavesThemSo) {
+    struct Case {
+        bool roadFinished;
+        std::vector<std::string> controls;
+        int trophies;
+    };
+    Profile().FinishFTUX();
+    for (const Case& each : {Case{false, {"Next"}, 7}, Case{true, {"Again"}, 7}, Case{true, {"Menu"}, 7},
+                             Case{false, {"Double", "Next"}, 14}, Case{true, {"Double", "Double", "Menu"}, 14}}) {
+        SCOPED_TRACE(each.controls.front() + " then " + each.controls.back());
+        Profile().m_trophies = 0;
+        Profile().m_doubleTrophyTimeStamp = -1;
+        Profile().m_trophyroadFinished = each.roadFinished;
+        Profile().m_needsSaving = true;
+        StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+        EndWith({250, 150});
+        ASSERT_THAT(Texts(), IsSupersetOf({"+6", "+1  MVP"}));
+        EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), testing::HasSubstr("\ntrophies:7\n"));
+
+        for (const std::string& control : each.controls) Press(control);
+        EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")),
+                    testing::HasSubstr(fmt::format("\ntrophies:{}\n", each.trophies)));
+        RunSeconds(10);
+        EXPECT_EQ(Profile().m_trophies, each.trophies);
+        RestartGame();
+        EXPECT_EQ(Profile().m_trophies, each.trophies);
+    }
+    // A claim tells the ranking what it added, and no more.
+    EXPECT_THAT(Reported("general.ranking"),
+                testing::Contains(testing::HasSubstr(R"("trophiesAchieved":7,"trophiesAccumulated":14)")));
+}
+
+TEST_F(ScreensTest, QuittingOnTheResultsAtAnyMomentKeepsTheTrophiesOnce) {
+    // Before the screen opens, while it counts, and once it shows them.
+    for (const float secondsAfterTheEnd : {1.0f, 2.5f, 8.0f}) {
+        SCOPED_TRACE(secondsAfterTheEnd);
+        Profile().m_trophies = 0;
+        Profile().m_needsSaving = true;
+        StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+        DealTiles({250, 150});
+        Match().ExitGame(true);
+        RunSeconds(secondsAfterTheEnd);
+        RestartGame();
+        EXPECT_EQ(Profile().m_trophies, 7);
+        RestartGame();
+        EXPECT_EQ(Profile().m_trophies, 7);
+    }
 }
 
 TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
@@ -253,12 +296,12 @@ TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {
          {Case{0, {"WINNER!"}, 15, true}, Case{2, {"3", "rd"}, 10, true}, Case{4, {"5", "th"}, 7, true},
           Case{5, {"6", "th"}, 5, false}, Case{10, {"11", "th"}, 1, false}}) {
         SCOPED_TRACE(each.rank);
+        const int before = Profile().m_trophies;
         StartMatch("TheFort_BattleRoyale");
         EndRoyaleAt(each.rank);
         EXPECT_THAT(Texts(), IsSupersetOf(each.texts));
         EXPECT_THAT(Poses(), ElementsAre(each.good ? "Cheer" : "Slump"));
         EXPECT_EQ(std::ranges::count(Controls(), "Double"), each.good);
-        const int before = Profile().m_trophies;
         Press("Next");
         EXPECT_EQ(Profile().m_trophies - before, each.trophies);
         RestartGame();

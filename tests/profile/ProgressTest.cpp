@@ -1,8 +1,13 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
 #include "foundation/text/Parse.h"
+#include "frontend/screens/ScreenResultsButtons.h"
+#include "platform/NotificationCenter.h"
 #include "profile/ABTestingData.h"
 #include "profile/RewardManager.h"
 #include "profile/TipsConfiguration.h"
@@ -60,6 +65,60 @@ TEST_F(ProgressTest, TheLiveOpsRotationStepsOnlyWhenOverdue) {
     Profile().StartLiveOps();
     EXPECT_EQ(Profile().m_currentGameModeIndex, 0);
     EXPECT_EQ(Profile().m_gameModeChangeTimestamp, 1'800'000'301 + 14400);
+}
+
+TEST_F(ProgressTest, AStoredWaitLastsNoLongerThanItsOwnPeriodFromNow) {
+    constexpr int64_t kNow = kStartTime;
+    constexpr int64_t kCoolDown = 12 * 3600;
+    constexpr int64_t kModeTime = 14400;
+    constexpr int64_t kDay = 24 * 3600;
+    constexpr int64_t kIn2100 = 4'102'444'800;
+    struct Case {
+        const char* stamps;
+        int64_t coolDownEnd;
+        std::string label;
+        int64_t heldCoolDownEnd;
+        int64_t modeChange;
+        int currentMode;
+    };
+    // Both modes of the rotation last kModeTime, so the change is held to that from now, or a step sets it so.
+    for (const Case& each : {
+             Case{"in the past", kNow - 60, "", kNow - 60, kNow - 60, 1},
+             Case{"within the period", kNow + 3600, "1h0m", kNow + 3600, kNow + 600, 0},
+             Case{"in 2100", kIn2100, "12h0m", kNow + kCoolDown, kIn2100, 0},
+             Case{"a day ahead: the clock was set back", kNow + kCoolDown + kDay, "12h0m", kNow + kCoolDown,
+                  kNow + kModeTime + kDay, 0},
+         }) {
+        SCOPED_TRACE(each.stamps);
+        ReplaceFile(DataPath("SaveData.sav"),
+                    fmt::format("ftux_done:True\nlive_ops_game_modes:0@1@{}\ndouble_trophy_timestamp:{}\n",
+                                each.modeChange, each.coolDownEnd));
+        RestartGame();
+        EXPECT_EQ(ScreenResultsButtons::GetDoubleTrophyTime(), each.label);
+        Profile().StartLiveOps();
+        const int64_t heldModeChange =
+            each.currentMode == 0 ? std::min(each.modeChange, kNow + kModeTime) : kNow + kModeTime;
+        EXPECT_EQ(Profile().m_currentGameModeIndex, each.currentMode);
+        EXPECT_EQ(Profile().m_gameModeChangeTimestamp, heldModeChange);
+
+        Engine::SetPaused(true);
+        const std::string reminders = ReadFile(DataPath(NotificationCenter::kFileName)).value_or("");
+        EXPECT_THAT(reminders, testing::ContainsRegex("NEW GAME MODE.*" + std::to_string(heldModeChange)));
+        if (each.label.empty()) {
+            EXPECT_THAT(reminders, testing::Not(testing::HasSubstr("DOUBLE TROPHIES")));
+        } else {
+            EXPECT_THAT(reminders, testing::ContainsRegex("DOUBLE TROPHIES.*" + std::to_string(each.heldCoolDownEnd)));
+        }
+        EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")),
+                    testing::HasSubstr(fmt::format("double_trophy_timestamp:{}\n", each.heldCoolDownEnd)));
+        Engine::SetPaused(false);
+
+        // A held wait counts down from there.
+        Engine::SkipTime(61);
+        if (each.label == "12h0m") {
+            EXPECT_EQ(ScreenResultsButtons::GetDoubleTrophyTime(), "11h58m");
+        }
+    }
 }
 
 TEST_F(ProgressTest, BotNamesAreDecoratedAndNeverEmpty) {

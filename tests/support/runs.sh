@@ -7,5 +7,6 @@ trap 'rm -rf "$scratch"' EXIT
 trap 'echo "failed at line $LINENO"; cat "$scratch/log"' ERR
 cd "$scratch"
 
-# play SCRIPT [OPTION...]
-play() { printf '%b' "$1" | "$build/playtest" --data-dir data --now 1800000000 "${@:2}" - 2>>log; }
+# play SCRIPT [OPTION...]: the wall clock starts at $now.
+now=1800000000
+play() { printf '%b' "$1" | "$build/playtest" --data-dir data --now "$now" "${@:2}" - 2>>log; }

@@ -97,7 +97,8 @@ void GameModeSelection::SetUpLiveOpsPills() {
 void GameModeSelection::OnFrame() { FollowRotation(); }
 
 void GameModeSelection::FollowRotation() {
-    const PlayerProfile& profile = ProfileManager::Profile();
+    PlayerProfile& profile = ProfileManager::Profile();
+    profile.HoldLiveOpsWait(*m_liveOpsConfig);
     const int64_t now = Time::UnixSeconds() - GameConstants::EPOCH;
     if (profile.m_gameModeChangeTimestamp < now) AdvanceRotation(now);
     m_nextLiveOpsMode->UpdateUnlockTime(profile.m_gameModeChangeTimestamp - now);

@@ -48,9 +48,19 @@ void ResultsScreen::OnFrame() {
     }
 }
 
-void ResultsScreen::OnQuit() {
+void ResultsScreen::OnQuit() { KeepTrophies(); }
+
+void ResultsScreen::KeepTrophies() {
+    if (!m_reckoned) {
+        m_gameResult = GameManager::instance->gameResult();
+        Reckon();
+    }
     AddTrophies();
-    ProfileManager::Instance().SaveProfile();
+}
+
+void ResultsScreen::Reckon() {
+    if (std::exchange(m_reckoned, true)) return;
+    m_trophies = ReckonTrophies();
 }
 
 float ResultsScreen::Advance(float duration) {
@@ -90,9 +100,9 @@ void ResultsScreen::Flourish(Text& text) {
 }
 
 void ResultsScreen::AddTrophies() {
-    if (GameManager::instance->m_isTutorialScene || std::exchange(m_trophiesAdded, true)) return;
+    if (!m_reckoned || GameManager::instance->m_isTutorialScene || std::exchange(m_trophiesAdded, true)) return;
     ProfileManager::Profile().AddTotalTrophies(EarnedTrophies());
-    // They are in the file before the next scene opens, whatever happens there.
+    // What the player has seen is theirs, even if the game is killed on this screen.
     ProfileManager::Instance().SaveProfile();
 }
 
@@ -112,14 +122,18 @@ void ResultsScreen::OnNextButtonPressed() {
 }
 
 void ResultsScreen::OnDoubleTrophyButtonPressed() {
-    // Once the trophies are added, a claim would start the cool-down and earn nothing.
-    if (m_trophiesAdded || std::exchange(m_doubled, true)) return;
+    if (!m_reckoned || std::exchange(m_doubled, true)) return;
     const int multiplier = GameManager::instance->m_doubleTrophyMultiplier;
+    const int earned = EarnedTrophies();
     Audio::Play("unlock");
     StartRoutine(CountTrophiesUp(std::exchange(m_trophies, m_trophies * multiplier)));
     Flourish(TrophyLabel());
-    ProfileManager::Profile().StartDoubleTrophy();
+    PlayerProfile& profile = ProfileManager::Profile();
+    profile.StartDoubleTrophy();
     CelebrateDoubling(multiplier);
+    // Trophies that are in the profile already are not added again: the claim adds what it doubled.
+    if (m_trophiesAdded) profile.AddBonusTrophies(EarnedTrophies() - earned);
+    ProfileManager::Instance().SaveProfile();
 }
 
 Routine ResultsScreen::CountTrophiesUp(int from) {

@@ -24,8 +24,11 @@ public:
     static std::string PercentText(float share);
     static std::string TrophiesText(int trophies) { return "+" + std::to_string(trophies); }
 
-    /// Adds the match's trophies to the profile, however often it is called only once.
+    /// Adds the match's trophies to the profile and writes it, however often it is called only once. The screen calls
+    /// it when it shows them; a claim later adds only what it doubles.
     void AddTrophies();
+    /// For a quit before the screen has counted: the match is over and recorded, so its trophies are the player's too.
+    void KeepTrophies();
 
     void OnPlayButtonPressed();
     void OnMainMenuButtonPressed();
@@ -35,6 +38,8 @@ public:
 protected:
     /// At the first frame. It leads to StartGrowing or to Finish.
     virtual void SetUp() = 0;
+    /// What the match earned, before a claim; it may draw the MVP. Without it the screen shows nothing.
+    virtual int ReckonTrophies() = 0;
     // Each frame of a phase; `progress` ends at 1.
     virtual void ShowGrowth(float progress) = 0;
     virtual void ShowFinalGrowth(float /*progress*/) {}
@@ -44,6 +49,8 @@ protected:
     virtual Text& TrophyLabel() const = 0;
     virtual void CelebrateDoubling(int multiplier) = 0;
 
+    /// Once, from SetUp or from KeepTrophies.
+    void Reckon();
     void StartGrowing() { m_state = State::GROWING; }
     void PlayResultMusic() const;
     void Finish();
@@ -73,6 +80,7 @@ private:
     Ref<ScreenResultsButtons> m_buttons;
     float m_timer = 0;
     State m_state = State::INIT;
+    bool m_reckoned = false;
     bool m_trophiesAdded = false;
     bool m_doubled = false;
 };

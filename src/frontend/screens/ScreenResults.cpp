@@ -43,7 +43,7 @@ void ScreenResults::SetUp() {
     ShowVerdict(false);
     ShowTrophyDisplays(false);
     SetUpFigures();
-    SetUpMvp();
+    Reckon();
     if (GameManager::instance->m_gamemode == GameMode::TIC_TAC_TOE) {
         SetUpTicTacToe();
     } else {
@@ -87,10 +87,18 @@ void ScreenResults::SetUpMvp() {
     }
 }
 
+int ScreenResults::ReckonTrophies() {
+    SetUpMvp();
+    const GameManager& match = *GameManager::instance;
+    const std::vector<float>& scores = match.m_scores;
+    if (match.m_gamemode == GameMode::TIC_TAC_TOE) return TruncateToInt(scores.at(0));
+    return TruncateToInt(ShareOf(scores.at(0), scores.at(0) + scores.at(1)) * kTrophiesForAll);
+}
+
 void ScreenResults::SetUpTicTacToe() {
     const std::vector<float>& scores = GameManager::instance->m_scores;
     m_backScoreBar->Object().SetActive(false);
-    SetUpTrophies(TruncateToInt(scores.at(0)), TruncateToInt(scores.at(1)));
+    SetUpTrophies(TruncateToInt(scores.at(1)));
     for (const Ref<TeamPlayer>& slot : m_players) slot->ModifyYPosition(kFigureHeightWithoutBars);
     PlayResultMusic();
     Finish();
@@ -105,14 +113,13 @@ void ScreenResults::SetUpShares() {
     m_finalScore = std::abs(own - rivals);
     m_leader = own >= rivals ? 0 : 1;
     ShowGrowth(0);
-    SetUpTrophies(TruncateToInt(own * kTrophiesForAll), TruncateToInt(rivals * kTrophiesForAll));
+    SetUpTrophies(TruncateToInt(rivals * kTrophiesForAll));
     RecordBestScore(own);
     StartGrowing();
 }
 
-void ScreenResults::SetUpTrophies(int own, int rivals) {
-    m_trophies = own;
-    m_team1Trophy->SetText(TrophiesText(own));
+void ScreenResults::SetUpTrophies(int rivals) {
+    m_team1Trophy->SetText(TrophiesText(m_trophies));
     m_team2Trophy->SetText(TrophiesText(rivals));
 }
 
@@ -161,6 +168,7 @@ void ScreenResults::ShowOutcome() {
             figure->SetMvpTrophies(m_mvpTrophies);
         }
     }
+    AddTrophies();  // Now that they show.
 }
 
 Text& ScreenResults::TrophyLabel() const { return *m_team1Trophy; }

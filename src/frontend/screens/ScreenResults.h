@@ -20,6 +20,7 @@ private:
     void OnLateFrame() override;
 
     void SetUp() override;
+    int ReckonTrophies() override;
     void ShowGrowth(float progress) override;
     void ShowFinalGrowth(float progress) override;
     void ShowOutcome() override;
@@ -31,7 +32,8 @@ private:
     void SetUpFigures();
     void SetUpTicTacToe();
     void SetUpShares();
-    void SetUpTrophies(int own, int rivals);
+    /// The human's team shows what it earned.
+    void SetUpTrophies(int rivals);
     void SetUpMvp();
     void ShowShare(int team, float share);
     void ShowVerdict(bool show);

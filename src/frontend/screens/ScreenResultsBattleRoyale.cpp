@@ -53,12 +53,16 @@ void ScreenResultsBattleRoyale::SetUp() {
 
 void ScreenResultsBattleRoyale::SetUpScores() {
     const GameManager& match = *GameManager::instance;
-    m_playerRank = match.battleRoyaleController()->playerFinalRank();
+    Reckon();
     m_playerScore = m_leaderboard->ShareOfGround(*match.m_player);
     ShowGrowth(0);
-    m_trophies = m_playerRank < std::ssize(m_rankToTrophies) ? m_rankToTrophies.at(m_playerRank) : 0;
     m_trophieText->SetText(TrophiesText(m_trophies));
     RecordBestScore(m_playerScore);
+}
+
+int ScreenResultsBattleRoyale::ReckonTrophies() {
+    m_playerRank = GameManager::instance->battleRoyaleController()->playerFinalRank();
+    return m_playerRank < std::ssize(m_rankToTrophies) ? m_rankToTrophies.at(m_playerRank) : 0;
 }
 
 Routine ScreenResultsBattleRoyale::ShowRankLater() {
@@ -78,6 +82,7 @@ Routine ScreenResultsBattleRoyale::ShowRankLater() {
 Routine ScreenResultsBattleRoyale::ShowTrophiesLater() {
     co_await Seconds{m_secondStep};
     m_trophieContainer->SetActive(!GameManager::instance->m_isTutorialScene);
+    AddTrophies();  // Now that they show.
 }
 
 Routine ScreenResultsBattleRoyale::ShowBarLater() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void SetUp() override;
+    int ReckonTrophies() override;
     void ShowGrowth(float progress) override;
     Text& TrophyLabel() const override;
     void CelebrateDoubling(int multiplier) override;

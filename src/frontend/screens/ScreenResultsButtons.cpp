@@ -76,8 +76,10 @@ void ScreenResultsButtons::OnFrame() {
 }
 
 std::string ScreenResultsButtons::GetDoubleTrophyTime() {
+    PlayerProfile& profile = ProfileManager::Profile();
+    profile.HoldDoubleTrophyWait();
     const int64_t now = Time::UnixSeconds() - GameConstants::EPOCH;
-    const int64_t end = ProfileManager::Profile().m_doubleTrophyTimeStamp;
+    const int64_t end = profile.m_doubleTrophyTimeStamp;
     if (end < now) return "";
     const int64_t seconds = end - now;
     const int64_t minutes = seconds / 60;
