@@ -37,6 +37,7 @@ struct BrokenAsset {
         ReadRewards,
         ChangeScenes,
         OpenRefusedScreen,
+        OpenRefusedMatch,
         TakeBucket,
         RevealCharacter
     } probe = Probe::ThrowItems;
@@ -118,6 +119,10 @@ const BrokenAsset kCases[] = {
      {{"scenes/SC_TrophyRoad.yaml", ""}},
      "scenes/SC_TrophyRoad.yaml:1: the file is empty",
      BrokenAsset::Probe::OpenRefusedScreen},
+    {"MatchWithoutObjects",
+     {{"scenes/SC_Map_TheFort_PaintMode.yaml", "# The fort, as two against two.\nobjects:\n"}},
+     "scenes/SC_Map_TheFort_PaintMode.yaml:2: 'objects' holds nothing",
+     BrokenAsset::Probe::OpenRefusedMatch},
     {"BrokenShaderPrelude",
      {{"shaders/Prelude.glsl", Edited("shaders/Prelude.glsl", ";", "; @")}},
      "shaders/Prelude.glsl:",
@@ -195,8 +200,12 @@ protected:
                 EXPECT_NO_THROW(ObjectNamed("Keeper")) << "the open scene stays";
                 break;
             case BrokenAsset::Probe::OpenRefusedScreen:
+            case BrokenAsset::Probe::OpenRefusedMatch:
                 GoTo(FlowManager::SCENE::MAIN_MENU);
-                FlowManager::Instance().GoTo(FlowManager::SCENE::TROPHY_ROAD, false);
+                FlowManager::Instance().GoTo(broken.probe == BrokenAsset::Probe::OpenRefusedMatch
+                                                 ? FlowManager::SCENE::MAP_THEFORT_PAINT
+                                                 : FlowManager::SCENE::TROPHY_ROAD,
+                                             false);
                 RunSeconds(2);
                 EXPECT_EQ(Scene::Name(), "SC_Character_Selection") << "the player stays where they were";
                 EXPECT_EQ(FlowManager::Instance().m_currentScene, FlowManager::SCENE::MAIN_MENU)
