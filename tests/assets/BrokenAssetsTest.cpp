@@ -38,6 +38,7 @@ struct BrokenAsset {
         ChangeScenes,
         OpenRefusedScreen,
         OpenRefusedMatch,
+        OpenRefusedMatch,
         TakeBucket,
         RevealCharacter
     } probe = Probe::ThrowItems;
@@ -93,6 +94,12 @@ const BrokenAsset kCases[] = {
      "templates/Projectiles/PF_Bomb.yaml:2: 'base' is given twice",
      BrokenAsset::Probe::ThrowItems,
      Bomb},
+    {"ProjectileWithASecondDocument",
+     {{kBomb, Edited(kBomb, "m_explosionRadius: 3", "m_explosionRadius: &radius 3") +
+                  "---\nProjectile: {m_explosionRadius: *radius}\n"}},
+     "templates/Projectiles/PF_Bomb.yaml:13: a second document begins here",
+     BrokenAsset::Probe::ThrowItems,
+     Bomb},
     {"BrokenModel",
      {{"models/items/Bomb.yaml", "parts:\n  - {shape: Capsule, size: [0.1, 1\n"}},
      "models/items/Bomb.yaml:3:"},
@@ -119,6 +126,10 @@ const BrokenAsset kCases[] = {
      {{"scenes/SC_TrophyRoad.yaml", ""}},
      "scenes/SC_TrophyRoad.yaml:1: the file is empty",
      BrokenAsset::Probe::OpenRefusedScreen},
+    {"MatchWithoutObjects",
+     {{"scenes/SC_Map_TheFort_PaintMode.yaml", "# The fort, as two against two.\nobjects:\n"}},
+     "scenes/SC_Map_TheFort_PaintMode.yaml:2: 'objects' holds nothing",
+     BrokenAsset::Probe::OpenRefusedMatch},
     {"MatchWithoutObjects",
      {{"scenes/SC_Map_TheFort_PaintMode.yaml", "# The fort, as two against two.\nobjects:\n"}},
      "scenes/SC_Map_TheFort_PaintMode.yaml:2: 'objects' holds nothing",
