@@ -37,6 +37,7 @@ struct BrokenAsset {
         ReadRewards,
         ChangeScenes,
         OpenRefusedScreen,
+        OpenRefusedMatch,
         TakeBucket,
         RevealCharacter
     } probe = Probe::ThrowItems;
@@ -92,9 +93,21 @@ const BrokenAsset kCases[] = {
      "templates/Projectiles/PF_Bomb.yaml:2: 'base' is given twice",
      BrokenAsset::Probe::ThrowItems,
      Bomb},
+    {"ProjectileWithASecondDocument",
+     {{kBomb, Edited(kBomb, "m_explosionRadius: 3", "m_explosionRadius: &radius 3") +
+                  "---\nProjectile: {m_explosionRadius: *radius}\n"}},
+     "templates/Projectiles/PF_Bomb.yaml:13: a second document begins here",
+     BrokenAsset::Probe::ThrowItems,
+     Bomb},
     {"BrokenModel",
      {{"models/items/Bomb.yaml", "parts:\n  - {shape: Capsule, size: [0.1, 1\n"}},
      "models/items/Bomb.yaml:3:"},
+    {"ModelWithANegativeSize",
+     {{"models/items/Bomb.yaml", Edited("models/items/Bomb.yaml", "size: 0.62", "size: -0.62")}},
+     "models/items/Bomb.yaml:2: a shape's size can't be negative"},
+    {"ModelRepeatedPastItsLimit",
+     {{"models/items/Bomb.yaml", Edited("models/items/Bomb.yaml", "size: 0.62", "size: 0.62, repeat: 5000")}},
+     "models/items/Bomb.yaml:2: 'repeat' and 'around' must make between 1 and 1000 copies"},
     {"LineUpWithoutASlot",
      {{"templates/Screens/Teams.yaml", Edited("templates/Screens/Teams.yaml", "      Own2: *own\n", "")}},
      "scenes/rigs/screens/Loading.yaml:15: unknown object 'Own2'"},
@@ -118,10 +131,20 @@ const BrokenAsset kCases[] = {
      {{"scenes/SC_TrophyRoad.yaml", ""}},
      "scenes/SC_TrophyRoad.yaml:1: the file is empty",
      BrokenAsset::Probe::OpenRefusedScreen},
+    {"MatchWithoutObjects",
+     {{"scenes/SC_Map_TheFort_PaintMode.yaml", "# The fort, as two against two.\nobjects:\n"}},
+     "scenes/SC_Map_TheFort_PaintMode.yaml:2: 'objects' holds nothing",
+     BrokenAsset::Probe::OpenRefusedMatch},
     {"BrokenShaderPrelude",
      {{"shaders/Prelude.glsl", Edited("shaders/Prelude.glsl", ";", "; @")}},
      "shaders/Prelude.glsl:",
      BrokenAsset::Probe::DrawMatch},
+    {"EmptyShaderPrelude",
+     {{"shaders/Prelude.glsl", ""}},
+     "shaders/Prelude.glsl:1: the file is empty",
+     BrokenAsset::Probe::DrawMatch,
+     std::nullopt,
+     ".yaml:"},
     {"BrokenFadeOverlay",
      {{"templates/UI/PF_Fade.yaml", "Fade: {m_canvasGroup: [\n"}},
      "templates/UI/PF_Fade.yaml:",
@@ -195,8 +218,12 @@ protected:
                 EXPECT_NO_THROW(ObjectNamed("Keeper")) << "the open scene stays";
                 break;
             case BrokenAsset::Probe::OpenRefusedScreen:
+            case BrokenAsset::Probe::OpenRefusedMatch:
                 GoTo(FlowManager::SCENE::MAIN_MENU);
-                FlowManager::Instance().GoTo(FlowManager::SCENE::TROPHY_ROAD, false);
+                FlowManager::Instance().GoTo(broken.probe == BrokenAsset::Probe::OpenRefusedMatch
+                                                 ? FlowManager::SCENE::MAP_THEFORT_PAINT
+                                                 : FlowManager::SCENE::TROPHY_ROAD,
+                                             false);
                 RunSeconds(2);
                 EXPECT_EQ(Scene::Name(), "SC_Character_Selection") << "the player stays where they were";
                 EXPECT_EQ(FlowManager::Instance().m_currentScene, FlowManager::SCENE::MAIN_MENU)

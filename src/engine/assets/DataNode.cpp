@@ -1,9 +1,12 @@
 #include "engine/assets/DataNode.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 #include <variant>
 
 namespace smudgery {
@@ -61,11 +64,56 @@ private:
     int m_nodes = 0;
 };
 
+namespace {
+
+/// Notes the line where each document of a stream begins, and nothing else.
+class DocumentStarts : public YAML::EventHandler {
+public:
+    std::vector<int> lines;
+
+    void OnDocumentStart(const YAML::Mark& mark) override { lines.push_back(mark.line + 1); }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+};
+
+/// The line where a second document begins, if the text holds one. Loading reads only the first, and would drop the
+/// rest without a word.
+std::optional<int> SecondDocumentLine(const std::string& text) {
+    // Another document begins only after a line that starts with a marker; most files have none, and are read once.
+    const auto hasLine = [&](const std::string& start) {
+        return text.starts_with(start) || text.find("\n" + start) != std::string::npos;
+    };
+    if (!hasLine("---") && !hasLine("...")) return std::nullopt;
+    std::istringstream stream(text);
+    YAML::Parser parser(stream);
+    DocumentStarts starts;
+    try {
+        while (starts.lines.size() < 2 && parser.HandleNextDocument(starts)) {
+        }
+    } catch (const YAML::Exception&) {
+        // A mistake inside the second document, such as an alias to an anchor of the first, comes after its start.
+    }
+    return starts.lines.size() > 1 ? std::optional(starts.lines[1]) : std::nullopt;
+}
+
+}  // namespace
+
 DataNode::DataNode(std::string text) : DataNode(DataNode().WithText(std::move(text))) {}
 
 DataNode DataNode::Parse(const std::string& text, const std::string& fileName) {
     try {
-        return YamlReader(fileName).Convert(YAML::Load(text));
+        DataNode document = YamlReader(fileName).Convert(YAML::Load(text));
+        if (const std::optional<int> line = SecondDocumentLine(text)) {
+            throw AssetError(
+                fmt::format("{}:{}: a second document begins here, and a file holds only one", fileName, *line));
+        }
+        return document;
     } catch (const YAML::Exception& error) {
         throw AssetError(fmt::format("{}:{}: {}", fileName, std::max(1, error.mark.line + 1), error.msg));
     }

@@ -143,6 +143,10 @@ DataNode DocumentComposer::LayBody(DataNode under, const DataNode& body, const s
         const std::string& name = key.Text();
         if (name == "base" || name == "include" || name == "with" || (holdsObjects && name == "set")) continue;
         if (holdsObjects && name == childrenKey) {
+            // Most often what was below it has been lost: the scene would open blank, with no way on.
+            if (folder == "scenes" && value.IsNull()) {
+                key.Fail("'objects' holds nothing; a scene that is meant to be empty says 'objects: {}'");
+            }
             DataNode children = ValueOf(result, "children");
             for (const auto& child : value.Entries()) children = LayChild(children, child.key, child.value);
             result.Set(key.WithText("children"), children);

@@ -147,6 +147,18 @@ TEST_F(AssetsTest, AMistakeNamesItsFileLineAndWord) {
     }
 }
 
+TEST_F(AssetsTest, AFileHoldsOneDocument) {
+    // Markers that open and close the one document are no mistake.
+    OpenScene("# Harbour\n---\nobjects: {Harbour: {}}\n...\n");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_NO_THROW(ObjectNamed("Harbour"));
+
+    // A second is a mistake even when it is empty, and the file is refused whole, as for a key given twice.
+    OpenScene("objects: {Bay: {}}\n---\n");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(".yaml:2: a second document begins here")));
+    EXPECT_NO_THROW(ObjectNamed("Harbour")) << "the open scene stays";
+}
+
 TEST_F(AssetsTest, ARefusedNumberLeavesTheDefault) {
     for (const std::string number : {"nan", "inf", "1e30", "3x"}) {
         OpenScene("objects: {A: {Buoy: {height: " + number + "}}}");

@@ -39,17 +39,31 @@ std::optional<std::string> Compile(GLuint shader, GLenum stage, std::string_view
     return std::string(log.data());
 }
 
-/// A fault in the prelude breaks every shader: so it is named once, as the prelude's, when the prelude alone fails.
+/// What every pass leans on the prelude for: the standard vertex stage, and the colour that a fragment stage writes.
+std::string_view LeastStage(GLenum stage) {
+    return stage == GL_VERTEX_SHADER ? kStandardVertex : "void main() { o_color = vec4(0.0); }";
+}
+
+/// A fault in the prelude breaks every shader: so it is named once, as the prelude's, when the prelude fails with the
+/// least that a stage can hold.
 void FailInPrelude(GLenum stage) {
+    const std::optional<std::string> prelude = Assets::ReadText(kPreludeFile);
+    if (!prelude)
+        throw AssetError(fmt::format("{}: the file is missing; the game asks for it by this name", kPreludeFile));
+    if (prelude->find_first_not_of(" \t\r\n") == std::string::npos) {
+        throw AssetError(fmt::format("{}:1: the file is empty", kPreludeFile));
+    }
     const GLuint alone = glCreateShader(stage);
-    const std::optional<std::string> log = Compile(alone, stage, "void main() {}");
+    const std::optional<std::string> log = Compile(alone, stage, LeastStage(stage));
     glDeleteShader(alone);
     if (!log) return;
+    const std::string firstLine = log->substr(0, log->find('\n'));
     // A fault that the compiler meets only after the prelude, such as an unclosed bracket, lies at its end.
-    const std::string prelude = Assets::ReadText(kPreludeFile).value_or("");
-    int line = 1 + static_cast<int>(std::ranges::count(prelude, '\n'));
-    std::sscanf(log->c_str(), fmt::format("{}:%d", kPreludeSource).c_str(), &line);
-    throw AssetError(fmt::format("{}:{}: {}", kPreludeFile, line, log->substr(0, log->find('\n'))));
+    int line = 1 + static_cast<int>(std::ranges::count(*prelude, '\n'));
+    if (std::sscanf(log->c_str(), fmt::format("{}:%d", kPreludeSource).c_str(), &line) != 1) {
+        throw AssetError(fmt::format("{}:{}: it lacks what every pass uses: {}", kPreludeFile, line, firstLine));
+    }
+    throw AssetError(fmt::format("{}:{}: {}", kPreludeFile, line, firstLine));
 }
 
 /// Throws AssetError.

@@ -14,6 +14,12 @@ constexpr int kMostCopies = 1000;
 /// Copies of copies multiply.
 constexpr size_t kMostVertices = 500'000;
 
+/// A mistake that lies in no one shape, such as a model that holds itself: it is named where the mesh is asked for.
+class UnplacedError : public AssetError {
+public:
+    using AssetError::AssetError;
+};
+
 struct Models {
     std::unordered_map<std::string, MeshPtr> byPath;
 };
@@ -60,22 +66,33 @@ std::vector<Mat4> Placements(const Shape& shape) {
 }
 
 Shape ReadModel(const std::string& path) {
-    if (!Assets::Exists(kModelFolder, path)) throw AssetError("unknown model '" + path + "'");
+    if (!Assets::Exists(kModelFolder, path)) throw UnplacedError("unknown model '" + path + "'");
     return ReadAs<Shape>(Assets::Document(kModelFolder, path));
 }
 
+/// What `make` returns; a mistake that it finds in the shape is named where the shape is written.
+template <class Make>
+auto InPlace(const Shape& shape, const Make& make) {
+    try {
+        return make();
+    } catch (const AssetError& error) {
+        if (!shape.written) throw UnplacedError(error.what());
+        shape.written->Fail(error.what());
+    }
+}
+
 void AddShape(MeshData& mesh, const Shape& shape, const Mat4& matrix, const Inherited& outer) {
-    if (outer.depth > kDeepestNesting) throw AssetError("a model holds itself");
-    MeshData one = SurfaceOf(shape);
+    if (outer.depth > kDeepestNesting) throw UnplacedError("a model holds itself");
+    MeshData one = InPlace(shape, [&] { return SurfaceOf(shape); });
     Paint(one, shape, outer);
 
     const Inherited inner{shape.color ? shape.color : outer.color, outer.outline * shape.outline,
                           shape.tint ? shape.tint : outer.tint, outer.depth + 1};
     for (const Shape& part : shape.parts) AddShape(one, part, Mat4(1), inner);
     if (!shape.model.empty()) AddShape(one, ReadModel(shape.model), Mat4(1), inner);
-    const std::vector<Mat4> placements = Placements(shape);
+    const std::vector<Mat4> placements = InPlace(shape, [&] { return Placements(shape); });
     if (mesh.positions.size() + placements.size() * one.positions.size() > kMostVertices) {
-        throw AssetError(fmt::format("the model has more than {} vertices", kMostVertices));
+        throw UnplacedError(fmt::format("the model has more than {} vertices", kMostVertices));
     }
     for (const Mat4& placement : placements) mesh.Append(one, matrix * placement);
 }
@@ -116,9 +133,9 @@ void Read(const DataNode& node, MeshPtr& mesh, const ReadContext&) {
     if (node.IsList()) shape.parts = ReadAs<std::vector<Shape>>(node);
     try {
         mesh = node.IsNull() ? nullptr : node.IsScalar() ? LoadModel(node.Text()) : MeshBuilder().Add(shape).Build();
-    } catch (const AssetError& error) {
-        // A mistake inside a model file names its own place, and is one mistake however many things wear the model.
-        if (std::string_view(error.what()).starts_with(std::string(kModelFolder) + "/")) throw;
+    } catch (const UnplacedError& error) {
+        // Any other mistake names its own place, such as a shape in a model file, and is one mistake however many
+        // things wear the model.
         node.Fail(error.what());
     }
 }

@@ -17,4 +17,9 @@ void Shape::Describe(Schema<Shape>& schema) {
     schema.Field("parts", &Shape::parts).Field("model", &Shape::model);
 }
 
+void Read(const DataNode& node, Shape& shape, const ReadContext& context) {
+    TypeOf<Shape>().Read(&shape, node, context);
+    shape.written = node;
+}
+
 }  // namespace smudgery

@@ -74,6 +74,11 @@ struct Shape {
     std::vector<Shape> parts;
     /// The resource path of a model to hold as one more part.
     std::string model;
+
+    /// Where it was written, so that a mistake in it is named there; nothing for a shape made in code.
+    std::optional<DataNode> written;
 };
+
+void Read(const DataNode& node, Shape& shape, const ReadContext& context);
 
 }  // namespace smudgery
