@@ -1,3 +1,4 @@
+#include "characters/input/APlayerInputController.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,52 @@ TEST_F(MatchCameraTest, AMapViewIsOnDuringPlayAndMakesWayOnlyAtTheEndOfTicTacToe
         EXPECT_EQ(view.IsActiveAndEnabled(), staysOn);
         CameraManager::instance->EnableLoadingCamera();
         EXPECT_FALSE(view.IsActiveAndEnabled());
+    }
+}
+
+// Upright, the controls fill the bottom of the screen, and the thumbs on them the space between them: the camera
+// keeps the character above them in every mode.
+TEST_F(MatchCameraTest, UprightTheCharacterStandsAboveTheTouchControls) {
+    constexpr Vec2i kUpright{720, 1280};
+    for (const char* map :
+         {"TheIsland_PaintMode", "TheFort_Bucket_2vs2", "TicTacToe", "TheFort_BattleRoyale", "Tutorial4_BoxItems"}) {
+        for (const float startZ : {-1.0f, 1.0f}) {
+            StartMatch(map);
+            Screen::SetSize(kUpright);
+            Player& player = Human();
+            player.inputController->SetEnabled(false);
+            // Each map's other end too: the player's team may start at either.
+            const Vec3 start = player.GetPosition();
+            player.Object().SetPosition({start.x, 0, std::abs(start.z) * startZ});
+            // The aim stick shows while an item is held, and the item button while another waits its turn.
+            const Ref<SceneObject> controls[] = {ObjectNamed("MoveStick").FindChild("Ring"), ObjectNamed("AimStick"),
+                                                 ObjectNamed("SkillButton"), ObjectNamed("ItemButton")};
+            float top = 0;
+            for (const Ref<SceneObject>& control : controls) {
+                control->SetActive(true);
+                RunFrames();
+                const Rect area = control->Get<RectTransform>()->ScreenRect();
+                top = std::max(top, area.y + area.height);
+            }
+            const auto above = [&](const char* when) -> testing::AssertionResult {
+                const float feet = Camera::Main()->WorldToScreenPoint(player.GetPosition()).y;
+                if (feet > top) return testing::AssertionSuccess();
+                return testing::AssertionFailure()
+                       << map << " " << when << " at " << player.GetPosition().x << ", " << player.GetPosition().z
+                       << ": feet at " << feet << ", controls up to " << top;
+            };
+            ASSERT_TRUE(above("at the start"));
+            // Toward the near edge first, where the camera stops and the character comes down among them.
+            for (const Vec3& way : {-kForward, kRight, -kRight, kForward}) {
+                player.inputController->m_moveDirectionPressed = true;
+                player.inputController->m_moveDirectionX = way.x;
+                player.inputController->m_moveDirectionZ = way.z;
+                for (int frame = 0; frame < 60 && player.Object().IsActive(); ++frame) {
+                    RunFrames();
+                    ASSERT_TRUE(above("running"));
+                }
+            }
+        }
     }
 }
 
