@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kExplosionShake = 0.25f;
 constexpr float kEndViewDelay = 2;
-constexpr float kEndViewRate = 4;
+constexpr float kEndViewRate = 2;
 /// The followed character's feet keep inside this share of the view, from its middle toward each edge.
 constexpr float kTargetInView = 0.96f;
 /// Less on its way down to the sea, so that the splash is seen whole and above the controls along the bottom.
