@@ -15,11 +15,14 @@ namespace {
 
 constexpr float kExplosionShake = 0.25f;
 constexpr float kEndViewDelay = 2;
-constexpr float kEndViewRate = 4;
+constexpr float kEndViewRate = 2;
 /// The followed character's feet keep inside this share of the view, from its middle toward each edge.
 constexpr float kTargetInView = 0.96f;
 /// Less on its way down to the sea, so that the splash is seen whole and above the controls along the bottom.
 constexpr float kFallingInView = 0.35f;
+/// Upright, the sticks and buttons fill the bottom of the screen up to a little below this share of its height:
+/// the followed character's feet stay above it.
+constexpr float kUprightLowestFeet = 0.42f;
 
 /// From where an edge of the view meets the ground to a camera at that height.
 Vec3 OffsetFromGround(const Vec3& backward, float turn, const Vec3& axis, float height) {
@@ -118,20 +121,26 @@ void PlayerCamera::KeepLevelInView() {
         ClampOrCentre(currentPos.x, min.x + offset(-halfWidth, kForward).x, max.x + offset(halfWidth, kForward).x);
     const float sunk = Clamp(target->Position().y / Player::kDeathHeight, 0.0f, 1.0f);
     const float share = Lerp(kTargetInView, kFallingInView, sunk);
-    KeepTargetInView(backward, halfHeight * share, halfWidth * share);
+    float below = halfHeight * share;
+    if (Screen::IsPortrait()) {
+        // The turn from the middle of the view down to that row of the screen.
+        const float lowest = std::atan((1 - 2 * kUprightLowestFeet) * std::tan(halfHeight * kDegToRad)) * kRadToDeg;
+        below = std::min(below, lowest);
+    }
+    KeepTargetInView(backward, below, halfHeight * share, halfWidth * share);
     Object().SetPosition(currentPos);
 }
 
 /// Beyond the level's rectangle, as on its way off an edge and down to the sea, the character is still followed.
-void PlayerCamera::KeepTargetInView(const Vec3& backward, float halfHeight, float halfWidth) {
+void PlayerCamera::KeepTargetInView(const Vec3& backward, float below, float above, float aside) {
     const Vec3 followed = target->Position();
-    const float above = currentPos.y - followed.y;
-    if (above <= 0) return;
-    const auto offset = [&](float turn, const Vec3& axis) { return OffsetFromGround(backward, turn, axis, above); };
-    currentPos.z = ClampOrCentre(currentPos.z, followed.z + offset(-halfHeight, kRight).z,
-                                 followed.z + offset(halfHeight, kRight).z);
-    currentPos.x = ClampOrCentre(currentPos.x, followed.x + offset(halfWidth, kForward).x,
-                                 followed.x + offset(-halfWidth, kForward).x);
+    const float height = currentPos.y - followed.y;
+    if (height <= 0) return;
+    const auto offset = [&](float turn, const Vec3& axis) { return OffsetFromGround(backward, turn, axis, height); };
+    currentPos.z =
+        ClampOrCentre(currentPos.z, followed.z + offset(-above, kRight).z, followed.z + offset(below, kRight).z);
+    currentPos.x =
+        ClampOrCentre(currentPos.x, followed.x + offset(aside, kForward).x, followed.x + offset(-aside, kForward).x);
 }
 
 Routine PlayerCamera::LeaveForEndView() {

@@ -39,7 +39,8 @@ private:
     void Follow();
     Vec3 NextShakeOffset();
     void KeepLevelInView();
-    void KeepTargetInView(const Vec3& backward, float halfHeight, float halfWidth);
+    /// Turns from the middle of the view to the edges that the followed character's feet keep within.
+    void KeepTargetInView(const Vec3& backward, float below, float above, float aside);
     Routine LeaveForEndView();
     void FlyToEndView();
 

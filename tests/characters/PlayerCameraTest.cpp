@@ -33,10 +33,13 @@ TEST_F(PlayerCameraTest, FollowsButKeepsTheLevelInView) {
     EXPECT_NEAR(GroundAt({0.5f, 0}).z, -12, 0.05f);
     EXPECT_NEAR(GroundAt({0, 0.5f}).x, -16, 1.5f);
 
-    // Upright it sees deeper than the level is, so it stays in the middle.
+    // Upright it sees deeper than the level is, so it stays in the middle, but for a character that would stand
+    // low among the controls along the bottom: then it stays low enough to keep the character above them.
     Screen::SetSize({720, 1280});
-    RunFrames();
+    Follow({-15, 0, -3});
     EXPECT_NEAR(GroundAt({0.5f, 0}).z, -GroundAt({0.5f, 1}).z, 0.05f);
+    Follow({-15, 0, -11});
+    EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(Match().m_player->GetPosition()).y / 1280, 0.42f, 0.01f);
 }
 
 // The south edge is open: off it the character falls into the sea, and the camera follows it down.
