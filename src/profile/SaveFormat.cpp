@@ -144,6 +144,10 @@ void ReadItems(std::string_view text, Reading& reading, ReadItem read) {
             reading.faults.push_back(fmt::format("skipped \"{}\": {}", Quote(item), error.what()));
         }
     }
+    // The game ends every line too, so a list that the file ends in without a line end may have lost the items after
+    // its last one, however whole that one is.
+    if (reading.unterminated && Trim(items.back()).empty())
+        reading.faults.push_back("the file ends in it without a line end, so later items may be cut off");
     // Then the line is refused, and the value that the field had stays.
     if (!anyRead && reading.faults.size() > faultsBefore) {
         const auto skipped = std::span(reading.faults).subspan(faultsBefore);

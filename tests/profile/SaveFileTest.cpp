@@ -244,6 +244,14 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          VeteranWith("double_trophy_timestamp:-1"),
          {"\"double_trophy_timestamp:180004000\": the file ends in it"}},
         {"a later version's value cut short", kVeteran + "later_key:12", kVeteran, {"line 26"}},
+        {"a list cut short after an item",
+         Replaced(kVeteran, "claimed_rewards:3@5@\n", "") + "claimed_rewards:3@",
+         VeteranWith("claimed_rewards:3@"),
+         {"Read part of line 25 of SaveData.sav, \"claimed_rewards:3@\": the file ends in it without a line end"}},
+        {"a list cut short before its first item",
+         Replaced(kVeteran, "unseen_colors:4@2@\n", "") + "unseen_colors:",
+         VeteranWith("unseen_colors:"),
+         {"line 25 of SaveData.sav, \"unseen_colors:\": no item can be read: the file ends in it"}},
         // The game writes each key once.
         {"lists given twice",
          kVeteran + "claimed_rewards:5@7@\ndifficulties:PAINT#HARD#0#False@BOX_ITEMS#EASY#1#True@\n"
