@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "characters/input/APlayerInputController.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Service.h"
 #include "engine/input/InputSystem.h"
@@ -16,6 +17,7 @@
 #include "frontend/hud/PlayerIngameUI.h"
 #include "match/boosts/BoostManager.h"
 #include "match/modes/BattleRoyaleController.h"
+#include "playtest/Autopilot.h"
 #include "profile/colors/ColorScheme.h"
 #include "support/MatchTest.h"
 
@@ -340,42 +342,32 @@ TEST_F(RoyaleHudTest, TheBoardRanksTheSurvivorsByTheirShare) {
     EXPECT_GT(first.width, second.width);
 }
 
-// Rivals neck and neck trade places at nearly every recount; the board waits for a lead that holds.
-TEST_F(RoyaleHudTest, BarsOfRivalsNeckAndNeckDontSlideOverEachOther) {
-    Screen::SetSize({720, 1280});
-    StartMatch("TheFort_BattleRoyale");
-    DealTiles({0, 0, 40, 44});
-    RunSeconds(1);
-    const auto overlapping = [] {
-        std::vector<Rect> rows;
-        for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars())
-            rows.push_back(bar->Get<RectTransform>()->ScreenRect());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            for (size_t j = i + 1; j < rows.size(); ++j) {
-                if (rows[i].y < rows[j].y + rows[j].height && rows[j].y < rows[i].y + rows[i].height) return true;
+// Whole royales among bots that play: in every frame the rows, read by their ranks, show shares from the largest down.
+TEST_F(RoyaleHudTest, EveryFrameTheRowsRunByTheSharesThatTheyShow) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+        RestartGame(seed);
+        StartMatch("TheFort_BattleRoyale");
+        for (const Ref<Player>& player : Match().Participants()) {
+            if (player->inputController) player->inputController->SetEnabled(true);
+        }
+        Autopilot::Engage(Difficulty::Level::HARD);
+        for (int frame = 0; Match().IsPlaying(); ++frame) {
+            RunFrames();
+            std::vector<std::pair<int, std::string>> rows;
+            for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars())
+                rows.emplace_back(std::stoi(bar->m_position->text()), bar->m_score->text());
+            std::ranges::sort(rows);
+            ASSERT_EQ(rows.size(), Alive().size());
+            std::string board = fmt::format("seed {}, frame {}:", seed, frame);
+            for (const auto& [rank, share] : rows) board += fmt::format(" {}. {}", rank, share);
+            for (size_t row = 0; row < rows.size(); ++row) {
+                ASSERT_EQ(rows[row].first, static_cast<int>(row) + 1) << board;
+                if (row > 0) {
+                    ASSERT_GE(std::stod(rows[row - 1].second), std::stod(rows[row].second)) << board;
+                }
             }
         }
-        return false;
-    };
-    for (int recount = 0; recount < 20; ++recount) {
-        DealTiles(recount % 2 == 0 ? std::vector{0, 0, 44, 40} : std::vector{0, 0, 40, 44});
-        for (int frame = 0; frame < 3; ++frame) {
-            RunFrames();
-            ASSERT_FALSE(overlapping()) << "at recount " << recount << ", frame " << frame;
-        }
     }
-
-    DealTiles({0, 0, 60, 40});
-    RunSeconds(1);
-    EXPECT_FALSE(overlapping());
-    const auto barOf = [&](int team) {
-        for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars()) {
-            if (bar->m_image->color() == Match().GetTeamColorScheme(team).uiColor) return bar;
-        }
-        return Ref<BattleRoyaleLeaderboardBar>();
-    };
-    EXPECT_EQ(barOf(2)->m_position->text(), "1.");
-    EXPECT_EQ(barOf(3)->m_position->text(), "2.");
 }
 
 TEST_F(RoyaleHudTest, AfterTheScreenTurnsTheResultStandsWhereItWasPutForThatSide) {
