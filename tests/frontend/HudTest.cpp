@@ -151,6 +151,38 @@ TEST_F(HudTest, AFallIntoTheSeaIsSeenClearOfTheControls) {
     }
 }
 
+// The news of the last moments stays up with the result, beside it.
+TEST_F(HudTest, TheLastNewsShowsWithTheResultAndClearOfIt) {
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        StartMatch("TheFort_PaintMode");
+        Screen::SetSize(size);
+        Conquer(0, 1, TREE_SKILL_TYPE::DEFENSE);
+        RunSeconds(2.1f);
+        Conquer(1, 0, TREE_SKILL_TYPE::ATTACK);
+        RunFrames(2);
+        RunAt(0.01f);
+        RunSeconds(0.5f);
+
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        ASSERT_THAT(TextsOf("ResultBanner"), ElementsAre("MATCH OVER")) << where;
+        EXPECT_THAT(TextsOf("TreeBanner"), ElementsAre("YOUR TEAM CONQUERED A TOWER")) << where;
+        EXPECT_THAT(TextsOf("Feed"), ElementsAre(testing::StartsWith("The rivals obtained a "))) << where;
+        const Rect result = Piece("ResultBanner").Get<RectTransform>()->ScreenRect();
+        std::vector<const SceneObject*> news{&Piece("TreeBanner")};
+        for (int line = 0; line < Piece("Feed").ChildCount(); ++line) {
+            if (Piece("Feed").Child(line).IsActive()) news.push_back(&Piece("Feed").Child(line));
+        }
+        for (const SceneObject* part : news) {
+            const Rect area = part->Get<RectTransform>()->ScreenRect();
+            const bool overlaps = area.x < result.Max().x && result.x < area.Max().x && area.y < result.Max().y &&
+                                  result.y < area.Max().y;
+            EXPECT_FALSE(overlaps) << where << ": " << part->Name() << " from " << area.y << " to " << area.Max().y
+                                   << ", the result from " << result.y << " to " << result.Max().y;
+            EXPECT_TRUE(area.y >= 0 && area.Max().y <= size.y && area.x >= 0 && area.Max().x <= size.x) << where;
+        }
+    }
+}
+
 TEST_F(HudTest, TowerNewsTakesTurnsAndNamesWhoDidIt) {
     StartMatch("TheFort_PaintMode");
     Conquer(0, 0, TREE_SKILL_TYPE::DEFENSE);
