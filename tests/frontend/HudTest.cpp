@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "characters/input/APlayerInputController.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Service.h"
 #include "engine/input/InputSystem.h"
@@ -16,6 +17,7 @@
 #include "frontend/hud/PlayerIngameUI.h"
 #include "match/boosts/BoostManager.h"
 #include "match/modes/BattleRoyaleController.h"
+#include "playtest/Autopilot.h"
 #include "profile/colors/ColorScheme.h"
 #include "support/MatchTest.h"
 
@@ -145,6 +147,38 @@ TEST_F(HudTest, AFallIntoTheSeaIsSeenClearOfTheControls) {
                     << size.x << "x" << size.y << ": the splash at " << seen.x << ", " << seen.y << " is under "
                     << control << " from " << area.y << " to " << area.y + area.height;
             }
+        }
+    }
+}
+
+// The news of the last moments stays up with the result, beside it.
+TEST_F(HudTest, TheLastNewsShowsWithTheResultAndClearOfIt) {
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        StartMatch("TheFort_PaintMode");
+        Screen::SetSize(size);
+        Conquer(0, 1, TREE_SKILL_TYPE::DEFENSE);
+        RunSeconds(2.1f);
+        Conquer(1, 0, TREE_SKILL_TYPE::ATTACK);
+        RunFrames(2);
+        RunAt(0.01f);
+        RunSeconds(0.5f);
+
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        ASSERT_THAT(TextsOf("ResultBanner"), ElementsAre("MATCH OVER")) << where;
+        EXPECT_THAT(TextsOf("TreeBanner"), ElementsAre("YOUR TEAM CONQUERED A TOWER")) << where;
+        EXPECT_THAT(TextsOf("Feed"), ElementsAre(testing::StartsWith("The rivals obtained a "))) << where;
+        const Rect result = Piece("ResultBanner").Get<RectTransform>()->ScreenRect();
+        std::vector<const SceneObject*> news{&Piece("TreeBanner")};
+        for (int line = 0; line < Piece("Feed").ChildCount(); ++line) {
+            if (Piece("Feed").Child(line).IsActive()) news.push_back(&Piece("Feed").Child(line));
+        }
+        for (const SceneObject* part : news) {
+            const Rect area = part->Get<RectTransform>()->ScreenRect();
+            const bool overlaps = area.x < result.Max().x && result.x < area.Max().x && area.y < result.Max().y &&
+                                  result.y < area.Max().y;
+            EXPECT_FALSE(overlaps) << where << ": " << part->Name() << " from " << area.y << " to " << area.Max().y
+                                   << ", the result from " << result.y << " to " << result.Max().y;
+            EXPECT_TRUE(area.y >= 0 && area.Max().y <= size.y && area.x >= 0 && area.Max().x <= size.x) << where;
         }
     }
 }
@@ -340,42 +374,32 @@ TEST_F(RoyaleHudTest, TheBoardRanksTheSurvivorsByTheirShare) {
     EXPECT_GT(first.width, second.width);
 }
 
-// Rivals neck and neck trade places at nearly every recount; the board waits for a lead that holds.
-TEST_F(RoyaleHudTest, BarsOfRivalsNeckAndNeckDontSlideOverEachOther) {
-    Screen::SetSize({720, 1280});
-    StartMatch("TheFort_BattleRoyale");
-    DealTiles({0, 0, 40, 44});
-    RunSeconds(1);
-    const auto overlapping = [] {
-        std::vector<Rect> rows;
-        for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars())
-            rows.push_back(bar->Get<RectTransform>()->ScreenRect());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            for (size_t j = i + 1; j < rows.size(); ++j) {
-                if (rows[i].y < rows[j].y + rows[j].height && rows[j].y < rows[i].y + rows[i].height) return true;
+// Whole royales among bots that play: in every frame the rows, read by their ranks, show shares from the largest down.
+TEST_F(RoyaleHudTest, EveryFrameTheRowsRunByTheSharesThatTheyShow) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+        RestartGame(seed);
+        StartMatch("TheFort_BattleRoyale");
+        for (const Ref<Player>& player : Match().Participants()) {
+            if (player->inputController) player->inputController->SetEnabled(true);
+        }
+        Autopilot::Engage(Difficulty::Level::HARD);
+        for (int frame = 0; Match().IsPlaying(); ++frame) {
+            RunFrames();
+            std::vector<std::pair<int, std::string>> rows;
+            for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars())
+                rows.emplace_back(std::stoi(bar->m_position->text()), bar->m_score->text());
+            std::ranges::sort(rows);
+            ASSERT_EQ(rows.size(), Alive().size());
+            std::string board = fmt::format("seed {}, frame {}:", seed, frame);
+            for (const auto& [rank, share] : rows) board += fmt::format(" {}. {}", rank, share);
+            for (size_t row = 0; row < rows.size(); ++row) {
+                ASSERT_EQ(rows[row].first, static_cast<int>(row) + 1) << board;
+                if (row > 0) {
+                    ASSERT_GE(std::stod(rows[row - 1].second), std::stod(rows[row].second)) << board;
+                }
             }
         }
-        return false;
-    };
-    for (int recount = 0; recount < 20; ++recount) {
-        DealTiles(recount % 2 == 0 ? std::vector{0, 0, 44, 40} : std::vector{0, 0, 40, 44});
-        for (int frame = 0; frame < 3; ++frame) {
-            RunFrames();
-            ASSERT_FALSE(overlapping()) << "at recount " << recount << ", frame " << frame;
-        }
     }
-
-    DealTiles({0, 0, 60, 40});
-    RunSeconds(1);
-    EXPECT_FALSE(overlapping());
-    const auto barOf = [&](int team) {
-        for (const Ref<BattleRoyaleLeaderboardBar>& bar : Bars()) {
-            if (bar->m_image->color() == Match().GetTeamColorScheme(team).uiColor) return bar;
-        }
-        return Ref<BattleRoyaleLeaderboardBar>();
-    };
-    EXPECT_EQ(barOf(2)->m_position->text(), "1.");
-    EXPECT_EQ(barOf(3)->m_position->text(), "2.");
 }
 
 TEST_F(RoyaleHudTest, AfterTheScreenTurnsTheResultStandsWhereItWasPutForThatSide) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "foundation/debug/Debug.h"
 #include "frontend/road/RewardIcons.h"
 #include "frontend/road/ScreenTrophyRoad.h"
@@ -121,6 +122,28 @@ TEST_F(TrophyRoadTest, OpensWithTheWaitingCardOrElseThePlayersPlaceInFullView) {
         EXPECT_TRUE(whole(PartOf(kWaiting, "Reward"))) << size.x << "x" << size.y;
         EXPECT_NEAR(card.x + card.width / 2, size.x / 2, 2) << size.x << "x" << size.y;
     }
+}
+
+// The view glides towards the waiting card and, once it is within a hundredth of the road, snaps onto it.
+TEST_F(TrophyRoadTest, TheGlideToTheWaitingCardEndsWithASnap) {
+    using enum TROPHY_REWARD_TYPE;
+    std::vector<Reward>& rewards = RewardManager::instance().m_rewards;
+    rewards.clear();
+    for (int step = 0; step < 30; ++step) rewards.push_back({500 + step, COLOR, 1, 10 * (step + 1)});
+    for (int step = 0; step < 20; ++step) {
+        if (step != 3) Profile().AddClaimedReward(500 + step);
+    }
+    OpenRoad(205, 205);
+    const Scrollbar& view = ComponentOn<Scrollbar>("Position");
+    std::vector<float> values{view.value()};
+    for (int frame = 0; frame < 150; ++frame, RunFrames()) values.push_back(view.value());
+
+    const float target = values.back();
+    const auto snap = std::ranges::find(values, target);
+    ASSERT_GT(snap - values.begin(), 2) << "the view glides";
+    EXPECT_GE(std::abs(*(snap - 1) - target), 0.01f) << "the glide stops short of the card, then snaps";
+    EXPECT_LT(std::abs(*(snap - 1) - target), 0.011f);
+    EXPECT_NEAR(PartOf(3, "Reward").Get<RectTransform>()->ScreenRect().Center().x, 640, 2);
 }
 
 TEST_F(TrophyRoadTest, TheFillRunsOnPastTheLastReward) {

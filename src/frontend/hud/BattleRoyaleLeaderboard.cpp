@@ -1,5 +1,10 @@
 #include "frontend/hud/BattleRoyaleLeaderboard.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "app/Bus.h"
 #include "characters/Player.h"
 #include "engine/assets/Schema.h"
@@ -16,9 +21,20 @@ namespace smudgery {
 
 static const Registration<BattleRoyaleLeaderboard, BattleRoyaleLeaderboardBar> registration;
 
-/// Two close rivals may trade places at every recount, a few times a second. The board takes up a new order once it
-/// has held this long, so that their bars don't keep sliding over each other.
-static constexpr float kRankingSettleSeconds = 0.5f;
+namespace {
+
+std::string ShareText(float share) { return StringUtils::FormatNumber(share * 100.0, 2, 0, true, true) + "%"; }
+
+/// The share as its text shows it, in hundredths of a percent: the text always has two decimals.
+long long ShownHundredths(float share) {
+    long long hundredths = 0;
+    for (const char digit : ShareText(share)) {
+        if (digit >= '0' && digit <= '9') hundredths = hundredths * 10 + (digit - '0');
+    }
+    return hundredths;
+}
+
+}  // namespace
 
 void BattleRoyaleLeaderboardBar::Describe(Schema<BattleRoyaleLeaderboardBar>& schema) {
     schema.Field("m_position", &BattleRoyaleLeaderboardBar::m_position)
@@ -101,22 +117,24 @@ void BattleRoyaleLeaderboard::OnFrame() {
     }
 }
 
+/// The rows run by the shares that they show, so that a row never stands above one that shows more. Rows that show the
+/// same share keep their places: rivals neck and neck don't trade them at every recount.
 void BattleRoyaleLeaderboard::FollowRanking() {
-    const std::vector<Ref<Player>>& ranking = m_battleRoyaleController->alivePlayers();
-    if (ranking == m_shownRanking) {
-        m_rankingUnsettled = 0;
-        return;
+    const std::vector<Ref<Player>>& alive = m_battleRoyaleController->alivePlayers();
+    std::erase_if(m_shownRanking,
+                  [&](const Ref<Player>& player) { return std::ranges::find(alive, player) == alive.end(); });
+    for (const Ref<Player>& player : alive) {
+        if (std::ranges::find(m_shownRanking, player) == m_shownRanking.end()) m_shownRanking.push_back(player);
     }
-    m_rankingUnsettled += Time::Delta();
-    // One who leaves the match leaves the board at once.
-    if (ranking.size() == m_shownRanking.size() && m_rankingUnsettled < kRankingSettleSeconds) return;
-    m_shownRanking = ranking;
-    m_rankingUnsettled = 0;
+    std::vector<std::pair<long long, Ref<Player>>> rows;
+    for (const Ref<Player>& player : m_shownRanking) rows.emplace_back(ShownHundredths(ShareOfGround(*player)), player);
+    std::ranges::stable_sort(rows, std::greater{}, &std::pair<long long, Ref<Player>>::first);
+    for (size_t row = 0; row < rows.size(); ++row) m_shownRanking[row] = rows[row].second;
 }
 
 void BattleRoyaleLeaderboard::ShowStanding(BattleRoyaleLeaderboardBar& bar, int rank, float share) const {
     bar.m_position->SetText(std::to_string(rank + 1) + ".");
-    bar.m_score->SetText(StringUtils::FormatNumber(share * 100.0, 2, 0, true, true) + "%");
+    bar.m_score->SetText(ShareText(share));
 
     RectTransform& rect = *bar.Get<RectTransform>();
     const Vec2 place = rect.anchoredPosition();

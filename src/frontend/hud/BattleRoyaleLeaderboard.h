@@ -45,6 +45,8 @@ public:
     bool m_useMaxPossibleScore = false;
 
 private:
+    /// After the rules have recounted, and eliminated, for this frame: the board shows the frame's own ranking.
+    int StepOrder() const override { return 1; }
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -59,9 +61,8 @@ private:
     float m_maxSize = 800;
     Ref<BattleRoyaleController> m_battleRoyaleController;
     std::map<Handle, Ref<BattleRoyaleLeaderboardBar>> m_playerBars;
-    /// The ranking as the board shows it, and how long the rules' ranking has differed from it.
+    /// The survivors in the order of their rows, top first.
     std::vector<Ref<Player>> m_shownRanking;
-    float m_rankingUnsettled = 0;
 };
 
 }  // namespace smudgery

@@ -94,6 +94,7 @@ private:
     void AnnounceResult();
     void ShowResultBanner(const std::string& text);
     void PlaceBannerClearOfPlayer(RectTransform& banner);
+    void PlaceNewsClearOfResult();
     /// A draw too: the camera shows the whole board in either case.
     void CelebrateTicTacToe(const std::string& text);
 

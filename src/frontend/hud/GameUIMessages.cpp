@@ -21,6 +21,8 @@ static constexpr float kDuelBannerSeconds = 2;
 /// From the player's feet to the top of the name over its head, and the room kept around that.
 static constexpr float kFigureTop = 2.8f;
 static constexpr float kBannerClearance = 16;
+/// Between the result banner and the news that stays up beside it.
+static constexpr float kNewsClearance = 12;
 // Light enough to read on the feed's dark panels.
 static constexpr Color kOwnNewsColor{0.45f, 0.95f, 0.35f, 1};
 static constexpr Color kRivalNewsColor{1, 0.45f, 0.48f, 1};
@@ -125,9 +127,6 @@ void GameUI::AnnounceResult() {
 
     const GameMode mode = m_gameManager->m_gamemode;
     const GameResult result = m_gameManager->gameResult();
-    // The match is over: its news would only crowd the banner.
-    m_messageAnchor->SetActive(false);
-    m_treeMessage->Object().SetActive(false);
     if (mode == GameMode::BATTLE_ROYALE) {
         ShowResultBanner(result == GameResult::WIN ? "You are the number one!" : "Eliminated!");
     } else if (mode == GameMode::TIC_TAC_TOE) {
@@ -136,6 +135,44 @@ void GameUI::AnnounceResult() {
         ShowResultBanner("DRAW!");
     } else {
         ShowResultBanner("MATCH OVER");
+    }
+    PlaceNewsClearOfResult();
+}
+
+namespace {
+
+/// In the space of the parent, as laid out: without the scale of a pop-in that is under way.
+Rect LaidOutRect(const RectTransform& part) {
+    Rect area = part.rect();
+    area.x += part.Object().LocalPosition().x;
+    area.y += part.Object().LocalPosition().y;
+    return area;
+}
+
+bool SideBySide(const Rect& one, const Rect& two) { return one.x < two.Max().x && two.x < one.Max().x; }
+
+}  // namespace
+
+/// The last news stays up with the result, out of its way: the tower banner moves just above the result banner, or
+/// just below it where there is no room above, and the feed's column starts below it. The three share one parent.
+void GameUI::PlaceNewsClearOfResult() {
+    const Rect result = LaidOutRect(*m_resultRoot->Get<RectTransform>());
+
+    RectTransform& tower = *m_treeMessage->Get<RectTransform>();
+    const Rect banner = LaidOutRect(tower);
+    if (SideBySide(banner, result) && banner.y < result.Max().y && result.y < banner.Max().y) {
+        const float top = m_resultRoot->Parent()->Get<RectTransform>()->rect().Max().y;
+        const bool roomAbove = result.Max().y + banner.height + 2 * kNewsClearance <= top;
+        const float shift =
+            roomAbove ? result.Max().y + kNewsClearance - banner.y : result.y - kNewsClearance - banner.Max().y;
+        tower.SetAnchoredPosition(tower.anchoredPosition() + Vec2(0, shift));
+    }
+
+    // The column grows downwards from its top, so it keeps clear however many lines come.
+    RectTransform& feed = *m_messageAnchor->Get<RectTransform>();
+    const Rect column = LaidOutRect(feed);
+    if (SideBySide(column, result) && column.Max().y > result.y - kNewsClearance) {
+        feed.SetAnchoredPosition(feed.anchoredPosition() + Vec2(0, result.y - kNewsClearance - column.Max().y));
     }
 }
 

@@ -33,7 +33,7 @@ constexpr const char* kFillSound = "bar_progress";
 constexpr float kFillRate = 4;
 constexpr float kFillTolerance = 0.001f;
 constexpr float kGlideRate = 2;
-constexpr float kGlideTolerance = 0.002f;
+constexpr float kGlideTolerance = 0.01f;
 constexpr float kGlideDelay = 0.5f;
 
 PlayerProfile& Profile() { return ProfileManager::Profile(); }
