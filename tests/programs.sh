@@ -37,6 +37,30 @@ flock "$lock"
 expect 1 "in use by another copy" game
 exec {lock}>&-
 
+# Without a home folder in the environment, the game takes the one in the user database, or says that there is none.
+expect 0 "$(getent passwd "$(id -u)" | cut -d: -f6)/.local/share/smudgery" env -u HOME -u XDG_DATA_HOME "$build/smudgery" --help
+stranger=4242  # A user whom the user database doesn't know.
+if [[ $(id -u) == 0 ]] && ! getent passwd $stranger >/dev/null; then
+    as_stranger() {
+        setpriv --reuid $stranger --regid $stranger --clear-groups env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+            -u HOME -u XDG_DATA_HOME XDG_RUNTIME_DIR="$scratch" "$build/smudgery" "$@"
+    }
+    chmod 0711 "$scratch"
+    expect 1 "no home folder" as_stranger
+
+    # A lock file that the user may not open doesn't let two copies share a folder; one without any lock won't start.
+    mkdir theirs
+    touch theirs/.lock
+    chmod 0 theirs/.lock
+    chown $stranger theirs
+    exec {lock}<theirs
+    flock "$lock"
+    expect 1 "in use by another copy" as_stranger --data-dir theirs
+    exec {lock}<&-
+    chmod 0300 theirs
+    expect 1 "can't be locked" as_stranger --data-dir theirs
+fi
+
 expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
 expect 2 "--offline" play '' --loud
 expect 2 "-:2: unknown command 'jump'" play 'report\njump'
