@@ -59,6 +59,23 @@ if [[ $(id -u) == 0 ]] && ! getent passwd $stranger >/dev/null; then
     exec {lock}<&-
     chmod 0300 theirs
     expect 1 "can't be locked" as_stranger --data-dir theirs
+
+    # In a data folder that the player may not write in, the game says so once, goes away at a tap, and play goes on.
+    mkdir readonly
+    expect 0 '"state":"PLAYING"' setpriv --reuid $stranger --regid $stranger --clear-groups \
+        "$build/playtest" --data-dir readonly - <<<'until control SaveNotice
+expect text "Your progress can'"'"'t be saved right now"
+expect text "The game may not write in its folder."
+tap SaveNotice
+expect no text "Your progress"
+until control Play
+tap Play
+until state PLAYING
+pause
+resume
+wait 1
+expect no text "Your progress"
+report'
 fi
 
 expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
