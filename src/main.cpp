@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 #include "app/Launch.h"
 #include "engine/audio/Audio.h"
@@ -30,16 +31,6 @@ struct Options {
     std::string scene;
 };
 
-std::filesystem::path Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string DefaultDataFolder() {
-    const std::filesystem::path dataHome = Variable("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : Variable("HOME") / ".local/share") / "smudgery";
-}
-
 std::string NotEmpty(const std::string& folder) {
     return folder.empty() ? "DIR is empty; for the current folder, give '.'" : "";
 }
@@ -63,7 +54,7 @@ int Play(Options options) {
 }
 
 int Main(int argc, char** argv) {
-    Options options{.dataFolder = DefaultDataFolder()};
+    Options options{.dataFolder = Launch::DefaultDataFolder(Launch::HomeFromUserDatabase())};
     CLI::App app("Smudgery: paint the ground before the other team does.", "smudgery");
     app.add_option("--size", options.size, "The window's size; taller than wide is portrait")
         ->type_name("WxH")
@@ -79,6 +70,9 @@ int Main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (options.dataFolder.empty()) {
+            throw std::runtime_error("there is no home folder to keep progress in; set HOME, or give --data-dir");
+        }
         return Play(options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
@@ -87,6 +81,11 @@ int Main(int argc, char** argv) {
         Window::ShowAlert("Smudgery is already running",
                           fmt::format("{}.\n\nClose that one first, or start this one with another --data-dir.",
                                       StringUtils::FirstLetterToUpper(error.what())));
+        return kFailed;
+    } catch (const FolderNotLocked& error) {
+        std::cerr << "smudgery: " << error.what() << "; give it a folder of its own with --data-dir\n";
+        Window::ShowAlert("Smudgery can't start", fmt::format("{}.\n\nStart it with a folder of its own: --data-dir.",
+                                                              StringUtils::FirstLetterToUpper(error.what())));
         return kFailed;
     } catch (const std::exception& error) {
         std::cerr << "smudgery: " << error.what() << '\n';

@@ -37,6 +37,47 @@ flock "$lock"
 expect 1 "in use by another copy" game
 exec {lock}>&-
 
+# Without a home folder in the environment, the game takes the one in the user database, or says that there is none.
+expect 0 "$(getent passwd "$(id -u)" | cut -d: -f6)/.local/share/smudgery" env -u HOME -u XDG_DATA_HOME "$build/smudgery" --help
+stranger=4242  # A user whom the user database doesn't know.
+if [[ $(id -u) == 0 ]] && ! getent passwd $stranger >/dev/null; then
+    as_stranger() {
+        setpriv --reuid $stranger --regid $stranger --clear-groups env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+            -u HOME -u XDG_DATA_HOME XDG_RUNTIME_DIR="$scratch" "$build/smudgery" "$@"
+    }
+    chmod 0711 "$scratch"
+    expect 1 "no home folder" as_stranger
+
+    # A lock file that the user may not open doesn't let two copies share a folder; one without any lock won't start.
+    mkdir theirs
+    touch theirs/.lock
+    chmod 0 theirs/.lock
+    chown $stranger theirs
+    exec {lock}<theirs
+    flock "$lock"
+    expect 1 "in use by another copy" as_stranger --data-dir theirs
+    exec {lock}<&-
+    chmod 0300 theirs
+    expect 1 "can't be locked" as_stranger --data-dir theirs
+
+    # In a data folder that the player may not write in, the game says so once, goes away at a tap, and play goes on.
+    mkdir readonly
+    expect 0 '"state":"PLAYING"' setpriv --reuid $stranger --regid $stranger --clear-groups \
+        "$build/playtest" --data-dir readonly - <<<'until control SaveNotice
+expect text "Your progress can'"'"'t be saved right now"
+expect text "The game may not write in its folder."
+tap SaveNotice
+expect no text "Your progress"
+until control Play
+tap Play
+until state PLAYING
+pause
+resume
+wait 1
+expect no text "Your progress"
+report'
+fi
+
 expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
 expect 2 "--offline" play '' --loud
 expect 2 "-:2: unknown command 'jump'" play 'report\njump'

@@ -1,6 +1,7 @@
 #include "app/ApplicationManager.h"
 
 #include "app/FrameworkController.h"
+#include "app/SaveNotice.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "foundation/Singletons.h"
@@ -41,6 +42,7 @@ void ApplicationManager::Initialize() {
         {kChannelId, "Default Channel", "Generic notifications", kDefaultImportance});
     // A run that ended in the background has left its reminders.
     RemoveAllNotifications();
+    SaveNotice::Open();
 }
 
 void ApplicationManager::OnPause(bool paused) {

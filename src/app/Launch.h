@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 /// What a program that runs the game needs to know of it.
@@ -10,6 +11,13 @@ inline constexpr const char* kFirstScene = "SC_Loading";
 
 /// The `assets` folder beside the running program or beside its folder; else that of the source tree it was built from.
 std::string FindAssets();
+
+/// The home folder in the user database, or an empty path where it has none.
+std::filesystem::path HomeFromUserDatabase();
+/// Where the player's files are kept unless told otherwise: `$XDG_DATA_HOME/smudgery` where that is an absolute path,
+/// else `.local/share/smudgery` in the home folder, which is `$HOME` where that is an absolute path, else `userHome`.
+/// Empty when neither names one.
+std::filesystem::path DefaultDataFolder(const std::filesystem::path& userHome);
 
 bool IsStartedUp();
 

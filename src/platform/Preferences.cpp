@@ -100,6 +100,14 @@ Preferences::Preferences() : m_path(DataFolder() / kFileName) {
     try {
         if (const std::optional<std::string> text = ReadFile(m_path, kLargestPreferencesFile)) Parse(*text);
     } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_too_large) {
+            // Read again on every run, it would hide every change for good; so it goes aside at the first save.
+            m_oversized = true;
+            m_changed = true;
+            Log::Warning("The preferences start afresh, and the file as it was is kept as {}{}: {}", kFileName,
+                         kDamagedSuffix, error.what());
+            return;
+        }
         m_unreadable = true;
         Log::Warning("The preferences can't be read, so changes to them won't be kept: {}", error.what());
     }
@@ -132,6 +140,8 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::KeepDamagedFile() {
+    if (m_oversized) std::filesystem::rename(m_path, m_path.string() + kDamagedSuffix);
+    m_oversized = false;
     if (m_damagedText) ReplaceFile(m_path.string() + kDamagedSuffix, *m_damagedText);
     m_damagedText.reset();
 }

@@ -57,6 +57,8 @@ private:
     bool m_changed = false;
     /// The file as it was found, when it was damaged and is not yet copied aside.
     std::optional<std::string> m_damagedText;
+    /// A file too large to be the store's, not yet moved aside to the copy's name.
+    bool m_oversized = false;
     /// A file that exists but can't be read is never overwritten.
     bool m_unreadable = false;
 };

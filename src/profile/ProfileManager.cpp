@@ -60,7 +60,7 @@ ProfileManager::ProfileManager() {
     try {
         text = ReadFile(SavePath(), kLargestSaveFile);
     } catch (const std::system_error& error) {
-        m_unreadable = true;
+        m_refusal = error.code();
         Log::Warning("The save file can't be read; it is left alone, and this run won't be saved: {}", error.what());
         return;
     }
@@ -81,7 +81,7 @@ void ProfileManager::Load(std::string text) {
 }
 
 void ProfileManager::SaveProfile() {
-    if (!m_profile.m_needsSaving || m_unreadable) return;
+    if (!m_profile.m_needsSaving || m_refusal) return;
     try {
         KeepDamagedFile();
         ReplaceFile(SavePath(), m_profile.SaveToString());

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "profile/PlayerProfile.h"
@@ -23,6 +24,9 @@ public:
     /// Writes the profile if it is dirty. After a failure it stays dirty, so the next call tries again.
     void SaveProfile();
 
+    /// Why the save file was not read, when it exists but can't be; the run is then never saved.
+    const std::optional<std::error_code>& Refusal() const { return m_refusal; }
+
     void CreateNames();
     std::string GetRandomName();
 
@@ -32,7 +36,7 @@ private:
 
     PlayerProfile m_profile;
     /// A file that exists but can't be read is never overwritten.
-    bool m_unreadable = false;
+    std::optional<std::error_code> m_refusal;
     /// The file as it was found, when it had bad lines and is not yet copied aside.
     std::optional<std::string> m_damagedText;
     std::vector<std::string> sm_names;

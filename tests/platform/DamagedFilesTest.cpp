@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +22,7 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// How a file was found, so that a test can tell that nothing replaced it.
 std::string Shape(const fs::path& path) {
@@ -36,6 +40,17 @@ void Link(const fs::path& path, const fs::path& target) {
 void Pipe(const fs::path& path) {
     fs::remove(path);
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+}
+
+/// A file of this size and no meaning.
+void Filler(const fs::path& path, uintmax_t size) { ReplaceFile(path, std::string(size, 'x')); }
+
+/// A file outside the data folder, for links to lead to.
+fs::path Outside(const fs::path& data) { return data.parent_path() / "outside"; }
+
+void LinkOutside(const fs::path& path) {
+    ReplaceFile(Outside(path.parent_path()), "not the game's");
+    Link(path, Outside(path.parent_path()));
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -59,6 +74,8 @@ struct Damage {
     std::set<std::string> lostPreferences;
     /// Whether the damaged preferences file is copied aside.
     bool preferencesCopied = false;
+    /// The file that is moved aside whole, as the damaged copy, to be replaced; none when no file is.
+    std::string putAside;
 };
 
 class DamagedFilesTest : public EngineTest {
@@ -164,6 +181,29 @@ const std::vector<Damage> kDamages{
      .warning = "preferences.json is a pipe, not a plain file",
      .leftAlone = Preferences::kFileName,
      .lostPreferences = {"sound", "count", "ratio", "note", "zone"}},
+    {.name = "the preferences are far larger than the store writes",
+     .make =
+         [](const fs::path& data, const std::string& text) {
+             ReplaceFile(data / Preferences::kFileName, text + std::string(uintmax_t{1} << 20, ' '));
+         },
+     .warning = "preferences.json holds more than the 1 MiB that it may",
+     .lostPreferences = {"sound", "count", "ratio", "note", "zone"},
+     .putAside = Preferences::kFileName},
+    {.name = "the event cache is far larger than the service writes",
+     .make = [](const fs::path& data, auto) { Filler(data / "evcache", (uintmax_t{1} << 20) + 1); },
+     .warning = "evcache holds more than the 1 MiB that it may",
+     .putAside = "evcache"},
+    // Drafts that a run killed while writing, or another program, left in place.
+    {.name = "the save file's draft leads outside the data folder",
+     .make = [](const fs::path& data, auto) { LinkOutside(data / "SaveData.sav.new"); },
+     .leftAlone = "../outside"},
+    {.name = "the preferences' draft leads outside the data folder",
+     .make = [](const fs::path& data, auto) { LinkOutside(data / "preferences.json.new"); },
+     .leftAlone = "../outside"},
+    {.name = "the save file's draft is a pipe",
+     .make = [](const fs::path& data, auto) { Pipe(data / "SaveData.sav.new"); }},
+    {.name = "the preferences' draft is a folder",
+     .make = [](const fs::path& data, auto) { fs::create_directory(data / "preferences.json.new"); }},
     {.name = "the analytics journals are pipes",
      .make =
          [](const fs::path& data, auto) {
@@ -193,6 +233,12 @@ TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
         damage.make(DataPath(""), preferences);
         const std::string found = damage.preferencesCopied ? *ReadFile(DataPath(Preferences::kFileName)) : "";
         const std::string shape = damage.leftAlone.empty() ? "" : Shape(DataPath(damage.leftAlone));
+        const std::optional<std::string> asFound =
+            damage.putAside.empty() ? std::nullopt : ReadFile(DataPath(damage.putAside), uintmax_t{1} << 30);
+        const auto telemetryLines = [&] {
+            return std::ranges::count(ReadFile(DataPath("analytics/telemetry.jsonl")).value_or(""), '\n');
+        };
+        const auto telemetryBefore = damage.putAside.empty() ? 0 : telemetryLines();
 
         Restart();
         LoadingScene::StartUp();
@@ -210,8 +256,15 @@ TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
         ProfileManager::Profile().m_needsSaving = true;
         ProfileManager::Instance().SaveProfile();
         Preferences::Store().SetInt("later", 1);
+        Preferences::Store().Save();
         Quit();
         EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("can't be written"))));
+        if (!damage.putAside.empty()) {
+            EXPECT_TRUE(ReadFile(DataPath(damage.putAside + ".damaged"), uintmax_t{1} << 30) == asFound)
+                << "the copy is not the file as it was found";
+            EXPECT_GT(telemetryLines(), telemetryBefore);
+        }
 
         EXPECT_EQ(damage.leftAlone.empty() ? "" : Shape(DataPath(damage.leftAlone)), shape);
         if (damage.preferencesCopied) {
@@ -247,6 +300,42 @@ TEST_F(DamagedFilesTest, ASecondCopyIsRefusedTheFolderAndWritesNothing) {
     EXPECT_EQ(snapshot(), before);
     Restart();
     EXPECT_EQ(ProfileManager::Profile().m_name, "Pim");
+}
+
+TEST_F(DamagedFilesTest, OneCopyAtATimeHoldsTheFolderWhateverItsLockFileIs) {
+    const fs::path lockFile = DataPath(FolderLock::kFileName);
+    const std::vector<std::pair<std::string, std::function<void()>>> shapes{
+        {"a folder", [&] { fs::create_directory(lockFile); }},
+        {"a pipe", [&] { Pipe(lockFile); }},
+        {"a link that leads only to itself", [&] { Link(lockFile, lockFile.filename()); }},
+        {"a link that leads nowhere", [&] { Link(lockFile, "gone/.lock"); }},
+    };
+    for (const auto& [shape, make] : shapes) {
+        SCOPED_TRACE(shape);
+        Quit();
+        fs::remove_all(DataPath(""));
+        fs::create_directories(DataPath(""));
+        make();
+        // Another copy of the game, and another program that locks whatever it finds at the name.
+        const auto holdLockFile = [&] {
+            const int descriptor = open(lockFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            EXPECT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0);
+            return std::shared_ptr<void>(nullptr, [descriptor](void*) {
+                if (descriptor >= 0) close(descriptor);
+            });
+        };
+        const std::string before = Shape(lockFile);
+        for (const bool byTheGame : {true, false}) {
+            std::error_code none;
+            if (!byTheGame && !fs::exists(lockFile, none)) continue;  // Nothing there for a program to lock.
+            std::optional<FolderLock> otherCopy;
+            const std::shared_ptr<void> held = byTheGame ? nullptr : holdLockFile();
+            if (byTheGame) otherCopy.emplace(DataPath(""));
+            EXPECT_THROW(Restart(), FolderInUse) << (byTheGame ? "beside the game" : "beside another program");
+        }
+        Restart();  // The folder is free again, and its lock file as it was.
+        EXPECT_EQ(Shape(lockFile), before);
+    }
 }
 
 }  // namespace

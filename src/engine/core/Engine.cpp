@@ -26,7 +26,7 @@ struct Run {
     /// Game time that no physics step has covered yet.
     double physicsBacklog = 0;
     bool paused = false;
-    bool writeHasFailed = false;
+    std::optional<std::error_code> firstFailedWrite;
 };
 
 std::optional<Run> s_run;
@@ -95,7 +95,10 @@ void detail::KeepService(System* system, std::function<void()> release) {
 const std::filesystem::path& DataFolder() { return CurrentRun().dataFolder; }
 
 void WarnOfFailedWrite(const std::exception& error) {
-    if (std::exchange(CurrentRun().writeHasFailed, true)) return;
+    std::optional<std::error_code>& first = CurrentRun().firstFailedWrite;
+    if (first) return;
+    const auto* cause = dynamic_cast<const std::system_error*>(&error);
+    first = cause ? cause->code() : std::error_code();
     Log::Warning("The data folder can't be written, so progress is not kept until it can: {}", error.what());
 }
 
@@ -139,6 +142,8 @@ void Engine::RunFrame(float seconds) {
     world.DestroyDue();
     world.LoadRequestedScene();
 }
+
+std::optional<std::error_code> FirstFailedWrite() { return CurrentRun().firstFailedWrite; }
 
 const EngineOptions& Engine::Options() { return CurrentRun().options; }
 

@@ -56,9 +56,19 @@ private:
     int m_number;
 };
 
+/// Takes away what a run that stopped half-way, or another program, left in the draft's place: a file, a link, a pipe
+/// or an empty folder.
+void RemoveStaleDraft(const std::filesystem::path& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return;
+    if (errno == EISDIR && rmdir(path.c_str()) == 0) return;
+    ThrowLastError(path);
+}
+
 void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
-    // A pipe in the draft's place would otherwise hold the game until something reads it.
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
+    RemoveStaleDraft(path);
+    // A new file only, so that nothing put in the draft's place since (a link, say) is written through. A pipe would
+    // otherwise hold the game until something reads it.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
     if (!file.IsOpen()) ThrowLastError(path);
     while (!content.empty()) {
         const ssize_t written = write(file.Number(), content.data(), content.size());

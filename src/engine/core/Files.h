@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace smudgery {
 
@@ -13,6 +14,8 @@ const std::filesystem::path& DataFolder();
 
 /// Logs that one of the player's files could not be written; only the run's first failure is logged.
 void WarnOfFailedWrite(const std::exception& error);
+/// The cause of the run's first failed write, once one has failed; a failure that named no cause has an empty code.
+std::optional<std::error_code> FirstFailedWrite();
 
 /// Far more than any file that the game reads; a larger one is surely not what it seems.
 inline constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;

@@ -5,9 +5,14 @@
 
 namespace smudgery {
 
-/// Thrown when another program holds the lock on the data folder.
-struct FolderInUse : std::runtime_error {
+/// Thrown when the data folder can't be had for this run alone.
+struct FolderNotLocked : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// Thrown when another program holds the lock on the data folder.
+struct FolderInUse : FolderNotLocked {
+    using FolderNotLocked::FolderNotLocked;
 };
 
 /// Holds the data folder for one run, so that two copies of the game never write over each other's files. The kernel
@@ -16,15 +21,20 @@ class FolderLock {
 public:
     static constexpr const char* kFileName = ".lock";
 
-    /// Throws FolderInUse when another program holds the folder. A folder that can't be made or written is not locked,
-    /// since nothing can be kept in it anyway.
+    /// Throws FolderInUse when another program holds the folder, and FolderNotLocked when neither the folder nor its
+    /// `.lock` can be opened. A folder that can't be made is not locked, since nothing can be kept in it anyway.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int m_descriptor = -1;
+    /// The descriptor, locked, or -1 where it is no good for a lock. Throws FolderInUse where another holds it.
+    int Take(int descriptor, const std::filesystem::path& folder);
+    void Release();
+
+    int m_folder = -1;
+    int m_file = -1;
 };
 
 }  // namespace smudgery

@@ -126,7 +126,17 @@ void ZelnManager::StoreUnsentEvents() {
 }
 
 std::string ZelnManager::LoadUnsentEventsFromCache() const {
-    return ReadFile(unsentEventsPath, kLargestCache).value_or("");
+    try {
+        return ReadFile(unsentEventsPath, kLargestCache).value_or("");
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_too_large) throw;
+        // Left in place, it would keep every later session from opening.
+        const std::filesystem::path copy = unsentEventsPath.string() + ".damaged";
+        std::filesystem::rename(unsentEventsPath, copy);
+        Log::Warning("The event cache is put aside as {}, and its events are lost: {}", copy.filename().string(),
+                     error.what());
+        return "";
+    }
 }
 
 void ZelnManager::WriteUnsentEventsToCache(const std::string& events) const { ReplaceFile(unsentEventsPath, events); }

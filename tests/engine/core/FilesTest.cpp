@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace smudgery {
 namespace {
@@ -14,13 +15,13 @@ TEST_F(FilesTest, AFailedReplacementLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(path), std::nullopt);
     ReplaceFile(path, "old");
 
-    // A draft that can't be written: a full disk, or a pipe in its place that nothing reads.
-    std::filesystem::create_symlink("/dev/full", path.string() + ".new");
-    EXPECT_THROW(ReplaceFile(path, "new"), std::system_error);
+    // A draft that can't be written whole, on a full disk; it doesn't stay behind.
+    {
+        const FullDisk full;
+        EXPECT_THROW(ReplaceFile(path, "new, and more than the disk has room for"), std::system_error);
+    }
     EXPECT_EQ(ReadFile(path), "old");
-    ASSERT_EQ(mkfifo((path.string() + ".new").c_str(), 0644), 0);
-    EXPECT_THROW(ReplaceFile(path, "new"), std::system_error);
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".new"));
 
     ReplaceFile(path, "new");
     EXPECT_EQ(ReadFile(path), "new");

@@ -1,0 +1,80 @@
+#include "app/SaveNotice.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Schema.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "profile/ProfileManager.h"
+
+namespace smudgery {
+
+static const Registration<SaveNotice> registration;
+
+void SaveNotice::Describe(Schema<SaveNotice>& schema) {
+    schema.Field("m_panel", &SaveNotice::m_panel).Field("m_cause", &SaveNotice::m_cause);
+}
+
+void SaveNotice::Open() {
+    // Without its template, which has been reported as it failed to load, the log alone tells of it.
+    if (const Ref<SceneObject> notice = Assets::Template(kTemplate)) notice->Instantiate().MakePersistent();
+}
+
+std::string SaveNotice::ReadCause(const std::error_code& code) {
+    if (code == std::errc::invalid_argument) return "Something that isn't a save file is in its place.";
+    if (code == std::errc::file_too_large) return "The save file is far too large to be the game's.";
+    if (code == std::errc::permission_denied) return "The game may not read its save file.";
+    return "The save file can't be read.";
+}
+
+std::string SaveNotice::WriteCause(const std::error_code& code) {
+    if (code == std::errc::no_space_on_device || code == std::errc::file_too_large || code.value() == EDQUOT) {
+        return "The disk is full.";
+    }
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system) {
+        return "The game may not write in its folder.";
+    }
+    if (code == std::errc::not_a_directory || code == std::errc::file_exists || code == std::errc::is_a_directory) {
+        return "Something else is in the place of its files.";
+    }
+    return "The disk won't take what it writes.";
+}
+
+void SaveNotice::OnCreate() {
+    Hide();
+    if (const Ref<Button> button = m_panel ? m_panel->Get<Button>() : nullptr) {
+        button->clicked.Connect(*this, [this] { Hide(); });
+    }
+    if (const std::optional<std::error_code>& refusal = ProfileManager::Instance().Refusal()) {
+        m_writeFailureTold = true;
+        Show(ReadCause(*refusal));
+    }
+}
+
+void SaveNotice::OnFrame() {
+    if (!m_writeFailureTold) {
+        if (const std::optional<std::error_code> failure = FirstFailedWrite()) {
+            m_writeFailureTold = true;
+            Show(WriteCause(*failure));
+        }
+    }
+    // Real seconds, so that it goes away in a paused match too.
+    if (IsShown() && (m_secondsLeft -= Time::UnscaledDelta()) <= 0) Hide();
+}
+
+void SaveNotice::Show(const std::string& cause) {
+    if (m_cause) m_cause->SetText(cause + " You can play on, but what you do now won't be kept.");
+    if (m_panel) m_panel->SetActive(true);
+    m_secondsLeft = kShownSeconds;
+}
+
+void SaveNotice::Hide() {
+    if (m_panel) m_panel->SetActive(false);
+    m_secondsLeft = 0;
+}
+
+bool SaveNotice::IsShown() const { return m_panel && m_panel->IsActive(); }
+
+}  // namespace smudgery

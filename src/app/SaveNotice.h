@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+#include "engine/scene/Component.h"
+
+namespace smudgery {
+
+class Text;
+
+/// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
+/// read, and when a write first fails. A tap on it sends it away; it takes no other touch.
+class SaveNotice : public Component {
+public:
+    static void Describe(Schema<SaveNotice>& schema);
+
+    static constexpr float kShownSeconds = 6;
+    static constexpr const char* kTemplate = "UI/PF_SaveNotice";
+
+    /// Puts the notice in the run, hidden until it has something to say; once is enough.
+    static void Open();
+
+    /// Why the save file can't be read, or why a write failed, in the player's words.
+    static std::string ReadCause(const std::error_code& code);
+    static std::string WriteCause(const std::error_code& code);
+
+    bool IsShown() const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void Show(const std::string& cause);
+    void Hide();
+
+    Ref<SceneObject> m_panel;
+    Ref<Text> m_cause;
+    float m_secondsLeft = 0;
+    /// A failed write is told of once; a refused save file counts as one.
+    bool m_writeFailureTold = false;
+};
+
+}  // namespace smudgery

@@ -1,0 +1,85 @@
+#include "app/Launch.h"
+#include "app/LoadingScene.h"
+#include "app/SaveNotice.h"
+#include "engine/core/Files.h"
+#include "engine/ui/Text.h"
+#include "profile/ProfileManager.h"
+#include "support/EngineTest.h"
+#include "support/FullDisk.h"
+
+namespace smudgery {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class SaveNoticeTest : public EngineTest {
+protected:
+    static SaveNotice& Notice() { return ComponentOn<SaveNotice>("PF_SaveNotice"); }
+
+    /// What the notice said each time that it came up while the game ran so long.
+    std::vector<std::string> Shown(float seconds) {
+        std::vector<std::string> shown;
+        bool before = false;
+        for (float run = 0; run < seconds; run += kFrame) {
+            RunFrames();
+            const bool now = Notice().IsShown();
+            if (now && !before) shown.push_back(ComponentOn<Text>("Cause").text());
+            before = now;
+        }
+        return shown;
+    }
+
+    void FailAWrite() {
+        const FullDisk full;
+        ProfileManager::Profile().m_needsSaving = true;
+        ProfileManager::Instance().SaveProfile();
+    }
+};
+
+TEST_F(SaveNoticeTest, SaysOnceWhyProgressCantBeKeptAndGoesAwayWhilePlayGoesOn) {
+    struct Cause {
+        std::string name;
+        std::function<void(const fs::path& data)> make;
+        std::string words;
+    };
+    const Cause causes[] = {
+        {"a folder in place of the save file",
+         [](const fs::path& data) { fs::create_directories(data / "SaveData.sav"); },
+         "Something that isn't a save file is in its place."},
+        {"a file in place of the data folder", [](const fs::path& data) { ReplaceFile(data, "mine"); },
+         "Something else is in the place of its files."},
+    };
+    const fs::path data = DataPath("").parent_path();  // Without the trailing separator, which a file can't have.
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.name);
+        Quit();
+        fs::remove_all(data);
+        cause.make(data);
+        Restart();
+        LoadingScene::StartUp();
+        EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1), ElementsAre(StartsWith(cause.words)));
+        EXPECT_TRUE(Launch::IsStartedUp());
+        FailAWrite();
+        EXPECT_THAT(Shown(1), ElementsAre());  // Said once is enough.
+        TakeWarnings();
+        Quit();
+        fs::remove_all(data);
+    }
+}
+
+TEST_F(SaveNoticeTest, SaysSoWhenAWriteFirstFailsInPlay) {
+    LoadingScene::StartUp();
+    EXPECT_THAT(Shown(2), ElementsAre());
+    FailAWrite();
+    EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1), ElementsAre(HasSubstr("The disk is full.")));
+    FailAWrite();
+    EXPECT_THAT(Shown(1), ElementsAre());
+    EXPECT_TRUE(Launch::IsStartedUp());
+    TakeWarnings();
+}
+
+}  // namespace
+}  // namespace smudgery
