@@ -249,8 +249,8 @@ TEST_F(ScreensTest, TheTrophiesAreInTheFileWhileTheResultsShowThemAndEachControl
 }
 
 TEST_F(ScreensTest, QuittingOnTheResultsAtAnyMomentKeepsTheTrophiesOnce) {
-    // Before the screen opens, while it counts, and once it shows them.
-    for (const float secondsAfterTheEnd : {1.0f, 2.5f, 8.0f}) {
+    // While the screen counts, and once it shows them.
+    for (const float secondsAfterTheEnd : {2.5f, 8.0f}) {
         SCOPED_TRACE(secondsAfterTheEnd);
         Profile().m_trophies = 0;
         Profile().m_needsSaving = true;

@@ -48,15 +48,7 @@ void ResultsScreen::OnFrame() {
     }
 }
 
-void ResultsScreen::OnQuit() { KeepTrophies(); }
-
-void ResultsScreen::KeepTrophies() {
-    if (!m_reckoned) {
-        m_gameResult = GameManager::instance->gameResult();
-        Reckon();
-    }
-    AddTrophies();
-}
+void ResultsScreen::OnQuit() { AddTrophies(); }
 
 void ResultsScreen::Reckon() {
     if (std::exchange(m_reckoned, true)) return;
