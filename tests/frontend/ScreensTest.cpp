@@ -284,6 +284,19 @@ TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
     }
 }
 
+TEST_F(ScreensTest, AClaimThatDoublesNothingStillCoolsDownAndTellsTheRankingNothing) {
+    Profile().FinishFTUX();
+    StartMatch("TheFort_PaintMode",
+               "Match/GameManager: {m_doubleTrophyMultiplier: 1}, Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+    EndWith({250, 150});
+    Press("Double");
+    RunSeconds(2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"+6", "+1  MVP", "11h59m"}));
+    EXPECT_EQ(Profile().m_trophies, 7);
+    EXPECT_THAT(Reported("general.ranking"),
+                ElementsAre(testing::HasSubstr(R"("trophiesAchieved":7,"trophiesAccumulated":7)")));
+}
+
 TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {
     struct Case {
         int rank;

@@ -123,8 +123,8 @@ void ResultsScreen::OnDoubleTrophyButtonPressed() {
     PlayerProfile& profile = ProfileManager::Profile();
     profile.StartDoubleTrophy();
     CelebrateDoubling(multiplier);
-    // Trophies that are in the profile already are not added again: the claim adds what it doubled.
-    if (m_trophiesAdded) profile.AddBonusTrophies(EarnedTrophies() - earned);
+    // Trophies that are in the profile already are not added again: the claim adds what it doubled, if anything.
+    if (const int extra = EarnedTrophies() - earned; m_trophiesAdded && extra != 0) profile.AddBonusTrophies(extra);
     ProfileManager::Instance().SaveProfile();
 }
 
