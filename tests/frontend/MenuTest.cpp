@@ -1,6 +1,7 @@
 #include "app/GamePreferences.h"
 #include "characters/PlayerRenderSet.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
@@ -222,6 +223,32 @@ TEST_F(MenuTest, TheRunningLiveOpsCardIsCentredAndTellsOfItsMode) {
     EXPECT_EQ(bubble->GetInChildren<Text>()->text(), LiveOpsConfig::Load().ModeAt(1)->m_info);
     Press("Upcoming");
     EXPECT_FALSE(bubble->IsActive());
+}
+
+TEST_F(MenuTest, ThePickersLiveOpsClockWaitsNoLongerThanThePeriodItCounts) {
+    // Change times left by a clock that was set back a day, or by one that once ran to 2100.
+    struct Case {
+        int current;
+        int64_t changeAt;
+        const char* timer;
+        const char* shown;
+        int64_t period;
+    };
+    for (const Case& each : {Case{-1, Time::UnixSeconds() + 24 * 3600, "Upcoming/StartsIn/Timer/Value", "5m", 300},
+                             Case{0, 4'102'444'800, "CUSTOM/EndsIn/Value", "4h", 14400}}) {
+        SCOPED_TRACE(each.shown);
+        OpenMenu();
+        Profile().m_currentGameModeIndex = each.current;
+        Profile().m_nextGameModeIndex = each.current + 1;
+        Profile().m_gameModeChangeTimestamp = each.changeAt;
+        ComponentOn<Button>("Play").Click();
+        RunFrames();  // The picker's first frame, where the clock is first read.
+        EXPECT_EQ(ObjectNamed("Picker").FindChild(std::string("Strip/Content/") + each.timer)->Get<Text>()->text(),
+                  each.shown);
+        Engine::SkipTime(each.period + 1);
+        RunFrames();
+        EXPECT_EQ(Profile().m_currentGameModeIndex, each.current + 1) << "the mode after it has begun";
+    }
 }
 
 TEST_F(MenuTest, TheLoadingScenesVariantButtonsShowInDebugBuildsOnly) {

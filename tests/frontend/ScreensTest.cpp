@@ -249,8 +249,8 @@ TEST_F(ScreensTest, TheTrophiesAreInTheFileWhileTheResultsShowThemAndEachControl
 }
 
 TEST_F(ScreensTest, QuittingOnTheResultsAtAnyMomentKeepsTheTrophiesOnce) {
-    // Before the screen opens, while it counts, and once it shows them.
-    for (const float secondsAfterTheEnd : {1.0f, 2.5f, 8.0f}) {
+    // While the screen counts, and once it shows them.
+    for (const float secondsAfterTheEnd : {2.5f, 8.0f}) {
         SCOPED_TRACE(secondsAfterTheEnd);
         Profile().m_trophies = 0;
         Profile().m_needsSaving = true;
@@ -282,6 +282,19 @@ TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
         Profile().m_doubleTrophyTimeStamp = Time::UnixSeconds() + secondsLeft;
         EXPECT_EQ(ScreenResultsButtons::GetDoubleTrophyTime(), text);
     }
+}
+
+TEST_F(ScreensTest, AClaimThatDoublesNothingStillCoolsDownAndTellsTheRankingNothing) {
+    Profile().FinishFTUX();
+    StartMatch("TheFort_PaintMode",
+               "Match/GameManager: {m_doubleTrophyMultiplier: 1}, Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+    EndWith({250, 150});
+    Press("Double");
+    RunSeconds(2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"+6", "+1  MVP", "11h59m"}));
+    EXPECT_EQ(Profile().m_trophies, 7);
+    EXPECT_THAT(Reported("general.ranking"),
+                ElementsAre(testing::HasSubstr(R"("trophiesAchieved":7,"trophiesAccumulated":7)")));
 }
 
 TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {

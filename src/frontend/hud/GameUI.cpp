@@ -10,7 +10,6 @@
 #include "frontend/DisplayMath.h"
 #include "frontend/hud/messages/EliminatedMessage.h"
 #include "frontend/hud/messages/TreeMessage.h"
-#include "frontend/screens/ResultsScreen.h"
 #include "match/GameManager.h"
 
 namespace smudgery {
@@ -57,11 +56,6 @@ void GameUI::OnFirstFrame() {
 void GameUI::ShowEndLevelPopup() {
     m_ingame->SetActive(false);
     m_screenResults->SetActive(true);
-}
-
-void GameUI::OnQuit() {
-    if (!m_gameManager || !m_gameManager->isMatchOver() || m_screenResults->IsActiveSelf()) return;
-    if (const Ref<ResultsScreen> results = m_screenResults->Get<ResultsScreen>()) results->KeepTrophies();
 }
 
 void GameUI::OnFrame() {

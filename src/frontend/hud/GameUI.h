@@ -72,8 +72,6 @@ private:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
     void OnFrame() override;
-    /// A match that has ended is recorded, so a quit before its results open still keeps its trophies.
-    void OnQuit() override;
 
     void ShowRunningClock(float secondsLeft);
     void ShowClock(int seconds);

@@ -48,15 +48,7 @@ void ResultsScreen::OnFrame() {
     }
 }
 
-void ResultsScreen::OnQuit() { KeepTrophies(); }
-
-void ResultsScreen::KeepTrophies() {
-    if (!m_reckoned) {
-        m_gameResult = GameManager::instance->gameResult();
-        Reckon();
-    }
-    AddTrophies();
-}
+void ResultsScreen::OnQuit() { AddTrophies(); }
 
 void ResultsScreen::Reckon() {
     if (std::exchange(m_reckoned, true)) return;
@@ -131,8 +123,8 @@ void ResultsScreen::OnDoubleTrophyButtonPressed() {
     PlayerProfile& profile = ProfileManager::Profile();
     profile.StartDoubleTrophy();
     CelebrateDoubling(multiplier);
-    // Trophies that are in the profile already are not added again: the claim adds what it doubled.
-    if (m_trophiesAdded) profile.AddBonusTrophies(EarnedTrophies() - earned);
+    // Trophies that are in the profile already are not added again: the claim adds what it doubled, if anything.
+    if (const int extra = EarnedTrophies() - earned; m_trophiesAdded && extra != 0) profile.AddBonusTrophies(extra);
     ProfileManager::Instance().SaveProfile();
 }
 

@@ -27,8 +27,6 @@ public:
     /// Adds the match's trophies to the profile and writes it, however often it is called only once. The screen calls
     /// it when it shows them; a claim later adds only what it doubles.
     void AddTrophies();
-    /// For a quit before the screen has counted: the match is over and recorded, so its trophies are the player's too.
-    void KeepTrophies();
 
     void OnPlayButtonPressed();
     void OnMainMenuButtonPressed();
@@ -44,12 +42,12 @@ protected:
     virtual void ShowGrowth(float progress) = 0;
     virtual void ShowFinalGrowth(float /*progress*/) {}
     virtual void ShowOutcome() {}
-    /// What a control that leaves the screen adds to the profile.
+    /// What the match adds to the profile.
     virtual int EarnedTrophies() const { return m_trophies; }
     virtual Text& TrophyLabel() const = 0;
     virtual void CelebrateDoubling(int multiplier) = 0;
 
-    /// Once, from SetUp or from KeepTrophies.
+    /// Once, from SetUp.
     void Reckon();
     void StartGrowing() { m_state = State::GROWING; }
     void PlayResultMusic() const;
