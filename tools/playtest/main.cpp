@@ -13,6 +13,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenSize.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
 
@@ -32,6 +33,7 @@ struct Options {
     int64_t now = std::time(nullptr);
     bool offline = false;
     bool draw = false;
+    bool window = false;
     std::string firstScene = Launch::kFirstScene;
     std::string script;
 };
@@ -85,6 +87,7 @@ void Play(const Options& options, Verdict& verdict) {
     QuitOnSignals();
     Log::Subscribe([&](LogType type, const std::string& text) { verdict.Hear(type, text); });
     Screen::SetSize(size);
+    if (options.window) Window::Open({.title = "playtest", .size = size});
     if (options.offline) Device::Current().reachability = NetworkReachability::NotReachable;
     if (!Scene::LoadNow(options.firstScene)) return;
 
@@ -111,7 +114,8 @@ int Main(int argc, char** argv) {
     app.add_option("--size", options.size, "The screen's size")->type_name("WxH")->capture_default_str();
     app.add_option("--now", options.now, "The wall clock at the start")->type_name("UNIX_SECONDS");
     app.add_flag("--offline", options.offline, "Play without a network");
-    app.add_flag("--draw", options.draw, "Draw every frame, off screen");
+    CLI::Option* draw = app.add_flag("--draw", options.draw, "Draw every frame, off screen");
+    app.add_flag("--window", options.window, "Draw every frame into a window, as the game does")->excludes(draw);
     app.add_option("--first-scene", options.firstScene, "Open this scene in place of start-up")->type_name("NAME");
     app.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
     app.failure_message(CLI::FailureMessage::help);

@@ -47,7 +47,7 @@ Picture Capture() { return Service<FrameDrawer>().Capture(); }
 
 DrawStats LastStats() { return Service<FrameDrawer>().lastStats; }
 
-void DrawToWindow(bool smooth) { Service<FrameDrawer>().DrawToWindow(smooth); }
+void DrawToWindow(bool smooth, float sceneScale) { Service<FrameDrawer>().DrawToWindow(smooth, sceneScale); }
 
 }  // namespace Drawing
 }  // namespace smudgery

@@ -47,8 +47,9 @@ inline void SaveScreenshot(const std::filesystem::path& file) { Capture().SavePn
 
 DrawStats LastStats();
 
-/// For the window: draws the current frame into it, with or without smoothed edges.
-void DrawToWindow(bool smooth);
+/// For the window: draws the current frame into it, with or without smoothed edges. Without them, the cameras that draw
+/// to the screen may draw at a share of each side of it (`sceneScale`), and their picture is stretched over it.
+void DrawToWindow(bool smooth, float sceneScale = 1);
 
 }  // namespace Drawing
 }  // namespace smudgery

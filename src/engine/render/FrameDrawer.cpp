@@ -10,12 +10,12 @@
 
 namespace smudgery {
 
-void FrameDrawer::DrawToWindow(bool smooth) {
+void FrameDrawer::DrawToWindow(bool smooth, float sceneScale) {
     if (smooth) {
         DrawSmoothFrame().CopyToWindow();
     } else {
         m_smoothTarget.reset();
-        DrawFrame(0);
+        DrawFrame(0, sceneScale);
     }
 }
 
@@ -33,7 +33,7 @@ SmoothTarget& FrameDrawer::DrawSmoothFrame() {
     return *m_smoothTarget;
 }
 
-void FrameDrawer::DrawFrame(unsigned framebuffer) {
+void FrameDrawer::DrawFrame(unsigned framebuffer, float sceneScale) {
     Gpu& device = Gpu::Get();
     device.stats = {};
     GatherScene();
@@ -45,16 +45,31 @@ void FrameDrawer::DrawFrame(unsigned framebuffer) {
         DrawCamera(*camera);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const Vec2 shrink = BindSceneTarget(framebuffer, sceneScale);
     device.SetScissor(std::nullopt);
     device.Clear(kBlack);
     for (const Ref<Camera>& camera : cameras) {
-        if (!camera->target) DrawCamera(*camera);
+        if (!camera->target) DrawCamera(*camera, shrink);
     }
+    if (m_sceneTarget) m_sceneTarget->StretchOnto(framebuffer, Screen::Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     DrawOverlays();
 
     lastStats = device.stats;
     if (const GLenum error = glGetError()) Log::Error("drawing raised the OpenGL error {:#x}", error);
+}
+
+Vec2 FrameDrawer::BindSceneTarget(unsigned framebuffer, float sceneScale) {
+    const Vec2i screen = Screen::Size();
+    const Vec2i size = glm::clamp(Vec2i(glm::round(Vec2(screen) * sceneScale)), Vec2i(1), screen);
+    if (size == screen) {
+        m_sceneTarget.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return Vec2(1);
+    }
+    if (!m_sceneTarget || m_sceneTarget->Size() != size) m_sceneTarget.emplace(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneTarget->Framebuffer());
+    return Vec2(size) / Vec2(screen);
 }
 
 void FrameDrawer::GatherScene() {
@@ -69,8 +84,9 @@ void FrameDrawer::GatherScene() {
     m_staticBatches.Absorb(m_renderers);
 }
 
-void FrameDrawer::DrawCamera(const Camera& camera) {
-    const View view = camera.CurrentView();
+void FrameDrawer::DrawCamera(const Camera& camera, Vec2 shrink) {
+    View view = camera.CurrentView();
+    view.viewport = Rect::FromCorners(view.viewport.Min() * shrink, view.viewport.Max() * shrink);
     Gpu& device = Gpu::Get();
     device.SetScissor(camera.viewport == Rect{0, 0, 1, 1} ? std::nullopt : std::optional(view.viewport));
     device.Clear(camera.clearColor);

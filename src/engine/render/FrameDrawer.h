@@ -7,6 +7,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/OverlayPainter.h"
 #include "engine/render/StaticBatches.h"
+#include "engine/render/gpu/SceneTarget.h"
 #include "engine/render/gpu/SmoothTarget.h"
 
 namespace smudgery {
@@ -17,7 +18,7 @@ class Camera;
 /// drawn.
 class FrameDrawer {
 public:
-    void DrawToWindow(bool smooth);
+    void DrawToWindow(bool smooth, float sceneScale);
     Picture Capture();
     void DrawCameraAlone(const Camera& camera);
 
@@ -28,15 +29,19 @@ public:
 
 private:
     SmoothTarget& DrawSmoothFrame();
-    void DrawFrame(unsigned framebuffer);
+    /// With the cameras that draw to the screen at `sceneScale` of each side, and the overlays at full size.
+    void DrawFrame(unsigned framebuffer, float sceneScale = 1);
+    /// Binds the framebuffer that the cameras of the screen draw into, and returns how it shrinks the screen.
+    Vec2 BindSceneTarget(unsigned framebuffer, float sceneScale);
     void GatherScene();
-    /// Into the target that is bound.
-    void DrawCamera(const Camera& camera);
+    /// Into the target that is bound, whose pixels are `shrink` times those of the camera's own target.
+    void DrawCamera(const Camera& camera, Vec2 shrink = Vec2(1));
     void DrawOverlays();
 
     std::vector<Renderer*> m_renderers;
     StaticBatches m_staticBatches;
     std::optional<SmoothTarget> m_smoothTarget;
+    std::optional<SceneTarget> m_sceneTarget;
 };
 
 }  // namespace smudgery

@@ -12,8 +12,6 @@ namespace smudgery {
 namespace {
 
 constexpr int kSmallestSide = 240;
-constexpr Uint64 kSlowFrameMilliseconds = 27;
-constexpr int kSlownessLimit = 12;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -95,11 +93,11 @@ void Window::BeginFrame() {
 
 void Window::Draw() {
     if (m_hidden) return;
-    const bool smooth = m_slowness < kSlownessLimit;
-    const Uint64 start = SDL_GetTicks64();
-    Drawing::DrawToWindow(smooth);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale());
     SDL_GL_SwapWindow(Native());
-    if (smooth) m_slowness = std::max(m_slowness + (SDL_GetTicks64() - start > kSlowFrameMilliseconds ? 1 : -1), 0);
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+    m_quality.Record(static_cast<float>(seconds * 1000));
 }
 
 }  // namespace smudgery

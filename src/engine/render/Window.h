@@ -5,6 +5,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/math/Math.h"
+#include "engine/render/DrawQuality.h"
 
 struct SDL_Window;
 
@@ -49,12 +50,11 @@ private:
     int Order() const override { return -1000; }
     void BeginFrame() override;
     void Draw() override;
-    /// Each scene gets its own chance of smooth edges.
-    void OnSceneUnloaded() override { m_slowness = 0; }
+    /// Each scene gets its own chance of smooth edges and of all the pixels.
+    void OnSceneUnloaded() override { m_quality = {}; }
 
     bool m_hidden;
-    /// Rises with each frame that is slow to draw and falls with each quick one; at its limit, smoothing ends.
-    int m_slowness = 0;
+    DrawQuality m_quality;
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <sanitizer/lsan_interface.h>
 
 #include "engine/render/Drawing.h"
@@ -95,6 +96,28 @@ objects:
     const Vec3 point = Camera::Main()->WorldToScreenPoint({4, 0, 3});
     EXPECT_THAT(Drawing::Capture().At(RoundToInt(point.x), RoundToInt(point.y)), Shows(kWhite));
     EXPECT_LT(Distance(Camera::Main()->ScreenToWorldPoint(point), Vec3(4, 0, 3)), 1e-3f);
+}
+
+TEST_F(DrawingTest, AtALowerScaleTheSceneStillFillsTheWindowAndTheOverlaysStaySharp) {
+    Window::Open({.size = {100, 100}, .hidden = true});
+    Show("  Left: {position: [-2.5, 0, 0], MeshRenderer: {model: {shape: Quad, size: [5, 10, 1]}, material: Unlit}}");
+    Drawing::AddOverlay([](OverlayPainter& painter) {
+        const std::vector<OverlayVertex> line{
+            {{70, 0}, {}, kWhite}, {{71, 0}, {}, kWhite}, {{71, 100}, {}, kWhite}, {{70, 100}, {}, kWhite}};
+        painter.DrawTriangles(line, std::vector{0, 1, 2, 0, 2, 3});
+    });
+    for (const float scale : {1.0f, 0.5f}) {
+        Drawing::DrawToWindow(false, scale);
+        Picture picture{{100, 100}, std::vector<uint8_t>(4 * 100 * 100)};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        for (const Vec2i& point : {Vec2i(2, 2), Vec2i(25, 50), Vec2i(46, 97), Vec2i(70, 50)}) {
+            EXPECT_THAT(picture.At(point.x, point.y), Shows(kWhite)) << scale << " at " << point.x << "," << point.y;
+        }
+        for (const Vec2i& point : {Vec2i(54, 50), Vec2i(69, 50), Vec2i(71, 50), Vec2i(97, 97)}) {
+            EXPECT_THAT(picture.At(point.x, point.y), Shows(kBlack)) << scale << " at " << point.x << "," << point.y;
+        }
+    }
 }
 
 TEST_F(DrawingTest, StaticThingsAreMergedAndCulledAndStillFollowChanges) {
