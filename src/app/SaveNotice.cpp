@@ -36,7 +36,8 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
         code == std::errc::read_only_file_system) {
         return "The game may not write in its folder.";
     }
-    if (code == std::errc::not_a_directory || code == std::errc::file_exists || code == std::errc::is_a_directory) {
+    if (code == std::errc::not_a_directory || code == std::errc::file_exists || code == std::errc::is_a_directory ||
+        code == std::errc::directory_not_empty) {
         return "Something else is in the place of its files.";
     }
     return "The disk won't take what it writes.";
