@@ -5,7 +5,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
 #include "profile/ProfileManager.h"
 
 namespace smudgery {
@@ -45,9 +44,6 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
 
 void SaveNotice::OnCreate() {
     Hide();
-    if (const Ref<Button> button = m_panel ? m_panel->Get<Button>() : nullptr) {
-        button->clicked.Connect(*this, [this] { Hide(); });
-    }
     if (const std::optional<std::error_code>& refusal = ProfileManager::Instance().Refusal()) {
         m_writeFailureTold = true;
         Show(ReadCause(*refusal));
