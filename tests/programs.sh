@@ -60,13 +60,12 @@ if [[ $(id -u) == 0 ]] && ! getent passwd $stranger >/dev/null; then
     chmod 0300 theirs
     expect 1 "can't be locked" as_stranger --data-dir theirs
 
-    # In a data folder that the player may not write in, the game says so once, goes away at a tap, and play goes on.
+    # In a data folder that the player may not write in, the game says so once, goes away by itself, and play goes on.
     mkdir readonly
     expect 0 '"state":"PLAYING"' setpriv --reuid $stranger --regid $stranger --clear-groups \
-        "$build/playtest" --data-dir readonly - <<<'until control SaveNotice
-expect text "Your progress can'"'"'t be saved right now"
+        "$build/playtest" --data-dir readonly - <<<'until text "Your progress can'"'"'t be saved right now"
 expect text "The game may not write in its folder."
-tap SaveNotice
+wait 7
 expect no text "Your progress"
 until control Play
 tap Play
@@ -77,6 +76,17 @@ wait 1
 expect no text "Your progress"
 report'
 fi
+
+# The notice that progress can't be kept lies over controls of the mode picker on a wide screen, and keeps none of them
+# from the player.
+mkdir -p blocked/SaveData.sav.new/taken
+printf 'tutorial_done:True\nftux_done:True\n' >blocked/SaveData.sav
+expect 0 '"controls":["PAINT","Info","PAINT_BUCKET","Info","BATTLE_ROYALE","Info","TIC_TAC_TOE","Info","Upcoming","Info","Back","PlayMode"]' \
+    "$build/playtest" --data-dir blocked --size 2400x1080 --offline - <<<'until control Play
+tap Play
+until control PlayMode
+expect text "Something else is in the place of its files."
+report'
 
 expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
 expect 2 "--offline" play '' --loud

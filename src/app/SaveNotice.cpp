@@ -5,7 +5,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
 #include "profile/ProfileManager.h"
 
 namespace smudgery {
@@ -36,7 +35,8 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
         code == std::errc::read_only_file_system) {
         return "The game may not write in its folder.";
     }
-    if (code == std::errc::not_a_directory || code == std::errc::file_exists || code == std::errc::is_a_directory) {
+    if (code == std::errc::not_a_directory || code == std::errc::file_exists || code == std::errc::is_a_directory ||
+        code == std::errc::directory_not_empty) {
         return "Something else is in the place of its files.";
     }
     return "The disk won't take what it writes.";
@@ -44,9 +44,6 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
 
 void SaveNotice::OnCreate() {
     Hide();
-    if (const Ref<Button> button = m_panel ? m_panel->Get<Button>() : nullptr) {
-        button->clicked.Connect(*this, [this] { Hide(); });
-    }
     if (const std::optional<std::error_code>& refusal = ProfileManager::Instance().Refusal()) {
         m_writeFailureTold = true;
         Show(ReadCause(*refusal));

@@ -10,7 +10,7 @@ namespace smudgery {
 class Text;
 
 /// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
-/// read, and when a write first fails. A tap on it sends it away; it takes no other touch.
+/// read, and when a write first fails. It takes no touch, so that it never keeps the player from a control below it.
 class SaveNotice : public Component {
 public:
     static void Describe(Schema<SaveNotice>& schema);

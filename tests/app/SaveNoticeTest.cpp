@@ -51,6 +51,9 @@ TEST_F(SaveNoticeTest, SaysOnceWhyProgressCantBeKeptAndGoesAwayWhilePlayGoesOn) 
          "Something that isn't a save file is in its place."},
         {"a file in place of the data folder", [](const fs::path& data) { ReplaceFile(data, "mine"); },
          "Something else is in the place of its files."},
+        {"a folder that holds files in place of the save file's draft",
+         [](const fs::path& data) { fs::create_directories(data / "SaveData.sav.new/theirs"); },
+         "Something else is in the place of its files."},
     };
     const fs::path data = DataPath("").parent_path();  // Without the trailing separator, which a file can't have.
     for (const Cause& cause : causes) {
