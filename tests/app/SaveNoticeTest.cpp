@@ -6,6 +6,7 @@
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/ServicesStandIn.h"
 
 namespace smudgery {
 namespace {
@@ -74,8 +75,14 @@ TEST_F(SaveNoticeTest, SaysOnceWhyProgressCantBeKeptAndGoesAwayWhilePlayGoesOn) 
 }
 
 TEST_F(SaveNoticeTest, SaysSoWhenAWriteFirstFailsInPlay) {
+    ServicesStandIn service;
     LoadingScene::StartUp();
     EXPECT_THAT(Shown(2), ElementsAre());
+    // The save file is written, and then the telemetry library fails: the disk took all that it was given.
+    service.RaiseIn("EventClient_popUnsentEvents", TozuServices::ErrorKind::IO, "cable");
+    ProfileManager::Profile().m_needsSaving = true;
+    ProfileManager::Instance().SaveProfile();
+    EXPECT_THAT(Shown(1), ElementsAre());
     FailAWrite();
     EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1), ElementsAre(HasSubstr("The disk is full.")));
     FailAWrite();

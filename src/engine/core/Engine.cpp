@@ -27,6 +27,8 @@ struct Run {
     double physicsBacklog = 0;
     bool paused = false;
     std::optional<std::error_code> firstFailedWrite;
+    /// Whether a failure that was no file's (the telemetry library's, say) has been logged.
+    bool otherFailureLogged = false;
 };
 
 std::optional<Run> s_run;
@@ -95,10 +97,14 @@ void detail::KeepService(System* system, std::function<void()> release) {
 const std::filesystem::path& DataFolder() { return CurrentRun().dataFolder; }
 
 void WarnOfFailedWrite(const std::exception& error) {
-    std::optional<std::error_code>& first = CurrentRun().firstFailedWrite;
-    if (first) return;
-    const auto* cause = dynamic_cast<const std::system_error*>(&error);
-    first = cause ? cause->code() : std::error_code();
+    Run& run = CurrentRun();
+    // Only a file that the system refused tells of the disk; whatever else failed on the way is logged alone.
+    if (const auto* cause = dynamic_cast<const std::system_error*>(&error)) {
+        if (run.firstFailedWrite) return;
+        run.firstFailedWrite = cause->code();
+    } else if (std::exchange(run.otherFailureLogged, true)) {
+        return;
+    }
     Log::Warning("The data folder can't be written, so progress is not kept until it can: {}", error.what());
 }
 

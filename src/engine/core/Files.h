@@ -12,9 +12,10 @@ namespace smudgery {
 /// The folder of the player's files. It may be missing or read-only.
 const std::filesystem::path& DataFolder();
 
-/// Logs that one of the player's files could not be written; only the run's first failure is logged.
+/// Logs that one of the player's files could not be written. Only the run's first failure of a file (a
+/// std::system_error) is logged, and the first of anything else that failed on the way, such as a library.
 void WarnOfFailedWrite(const std::exception& error);
-/// The cause of the run's first failed write, once one has failed; a failure that named no cause has an empty code.
+/// The cause of the run's first failed write of a file, once one has failed.
 std::optional<std::error_code> FirstFailedWrite();
 
 /// Far more than any file that the game reads; a larger one is surely not what it seems.
