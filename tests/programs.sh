@@ -75,6 +75,19 @@ resume
 wait 1
 expect no text "Your progress"
 report'
+
+    # An event cache far too large to read, in a folder where it can't be put aside, is left there and named once, and
+    # the run's telemetry goes on.
+    mkdir -p unmovable/analytics
+    chown $stranger unmovable/analytics
+    head -c $(((1 << 20) + 1)) /dev/zero >unmovable/evcache
+    output=$(setpriv --reuid $stranger --regid $stranger --clear-groups "$build/playtest" --data-dir unmovable - \
+        <<<'wait 3' 2>&1)
+    if [[ $(grep -c "event cache" <<<"$output") != 1 || $(stat -c %s unmovable/evcache) != $(((1 << 20) + 1)) ||
+        $(grep -c '"name":"mobile.start"' unmovable/analytics/telemetry.jsonl 2>/dev/null) != 1 ]]; then
+        printf 'an event cache that cannot be put aside should be named once and keep telemetry on:\n%s\n\n' "$output"
+        failed=1
+    fi
 fi
 
 # The notice that progress can't be kept lies over controls of the mode picker on a wide screen, and keeps none of them

@@ -86,6 +86,7 @@ void ZelnManager::OnSessionOpened() {
     // The library has the cache's content now, and has delivered what it could. Until what it still holds is stored,
     // the file keeps it all, so a run killed at this moment loses nothing.
     m_unwrittenEvents.emplace();
+    if (m_oversizedCache) return;  // Nothing of it was read, so nothing is to be stored again.
     try {
         StoreUnsentEvents();
     } catch (const std::exception& error) {
@@ -117,6 +118,7 @@ void ZelnManager::StoreUnsentEvents() {
     const auto result = client->popUnsentEvents(m_unwrittenEvents ? *m_unwrittenEvents : LoadUnsentEventsFromCache());
     if (!result || !result->wait()) return;
     m_unwrittenEvents = result->getResult()->getUtf8();
+    if (m_oversizedCache) PutOversizedCacheAside();  // Before anything takes its place.
     if (m_unwrittenEvents->empty()) {
         DeleteUnsentEventCache();  // All delivered.
     } else {
@@ -125,18 +127,32 @@ void ZelnManager::StoreUnsentEvents() {
     m_unwrittenEvents.reset();
 }
 
-std::string ZelnManager::LoadUnsentEventsFromCache() const {
+std::string ZelnManager::LoadUnsentEventsFromCache() {
+    if (m_oversizedCache) return "";
     try {
         return ReadFile(unsentEventsPath, kLargestCache).value_or("");
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::file_too_large) throw;
-        // Left in place, it would keep every later session from opening.
-        const std::filesystem::path copy = unsentEventsPath.string() + ".damaged";
-        std::filesystem::rename(unsentEventsPath, copy);
-        Log::Warning("The event cache is put aside as {}, and its events are lost: {}", copy.filename().string(),
-                     error.what());
+        // Left in place, it would keep every later session from opening. Until it is put aside, it is not read, and
+        // nothing replaces it.
+        m_oversizedCache = true;
+        try {
+            PutOversizedCacheAside();
+            Log::Warning("The event cache is put aside as {}, and its events are lost: {}",
+                         DamagedCachePath().filename().string(), error.what());
+        } catch (const std::filesystem::filesystem_error& refusal) {
+            Log::Warning("The event cache is left unread where it is, as it can't be put aside ({}): {}",
+                         refusal.code().message(), error.what());
+        }
         return "";
     }
+}
+
+std::filesystem::path ZelnManager::DamagedCachePath() const { return unsentEventsPath.string() + ".damaged"; }
+
+void ZelnManager::PutOversizedCacheAside() {
+    std::filesystem::rename(unsentEventsPath, DamagedCachePath());
+    m_oversizedCache = false;
 }
 
 void ZelnManager::WriteUnsentEventsToCache(const std::string& events) const { ReplaceFile(unsentEventsPath, events); }

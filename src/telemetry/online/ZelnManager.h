@@ -38,7 +38,8 @@ public:
     void OnGameSave();
     /// Blocks until the library has answered.
     void StoreUnsentEvents();
-    std::string LoadUnsentEventsFromCache() const;
+    /// Empty for a cache far larger than the library writes, which is put aside where it can be.
+    std::string LoadUnsentEventsFromCache();
     void WriteUnsentEventsToCache(const std::string& events) const;
     void DeleteUnsentEventCache() const;
 
@@ -60,6 +61,9 @@ private:
                    const std::vector<std::string>& allowedEventsToBeCached) const;
     std::unique_ptr<TozuServices::AsyncResult_Empty> CreateSession(const std::string& playerStartParams);
     void OnSessionOpened();
+    std::filesystem::path DamagedCachePath() const;
+    /// Throws std::filesystem::filesystem_error when it can't.
+    void PutOversizedCacheAside();
 
     std::string mApplicationId;
     std::string mBuildId;
@@ -71,6 +75,8 @@ private:
     std::unique_ptr<TozuServices::Facade> mFacade;
     std::string mProfileId;
     std::optional<std::string> m_unwrittenEvents;
+    /// A cache far too large to read is still where it was found.
+    bool m_oversizedCache = false;
 };
 
 }  // namespace smudgery
