@@ -71,7 +71,11 @@ int Main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (options.dataFolder.empty()) {
-            throw std::runtime_error("there is no home folder to keep progress in; set HOME, or give --data-dir");
+            std::cerr << "smudgery: there is no home folder to keep progress in; set HOME, or give --data-dir\n";
+            Window::ShowAlert("Smudgery can't start",
+                              "There is no home folder to keep progress in.\n\nSet HOME, or "
+                              "start it with a folder of its own: --data-dir.");
+            return kFailed;
         }
         return Play(options);
     } catch (const CLI::ParseError& error) {

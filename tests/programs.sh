@@ -48,6 +48,34 @@ if [[ $(id -u) == 0 ]] && ! getent passwd $stranger >/dev/null; then
     chmod 0711 "$scratch"
     expect 1 "no home folder" as_stranger
 
+    # Started from a launcher, with no terminal to read, the copy says so in a dialog too.
+    if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null; then
+        Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+        xserver=$!
+        for ((tries = 0; tries < 100; ++tries)); do [[ -s $scratch/display ]] && break || sleep 0.1; done
+        display=":$(cat "$scratch/display")"
+        setpriv --reuid $stranger --regid $stranger --clear-groups env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u HOME \
+            -u XDG_DATA_HOME DISPLAY="$display" XDG_RUNTIME_DIR="$scratch" "$build/smudgery" >"$scratch/said" 2>&1 &
+        refused=$!
+        dialog=
+        for ((tries = 0; tries < 100; ++tries)); do
+            dialog=$(DISPLAY=$display xwininfo -root -tree | awk '/"Smudgery can.t start"/ { print $1; exit }')
+            [[ -n $dialog ]] && break || sleep 0.1
+        done
+        if [[ -n $dialog ]]; then DISPLAY=$display xdotool key --window "$dialog" Return 2>/dev/null; else kill $refused 2>/dev/null; fi
+        wait $refused
+        status=$?
+        kill $xserver
+        wait $xserver
+        if [[ -z $dialog || $status != 1 || $(cat "$scratch/said") != *"no home folder"* ]]; then
+            printf 'without a home folder, the game should say so in a dialog (%s) and exit with 1, but exited with %s:\n%s\n\n' \
+                "${dialog:-none was shown}" "$status" "$(cat "$scratch/said")"
+            failed=1
+        fi
+    else
+        echo "Xvfb, xdotool or xwininfo is missing, so the dialog of a game without a home folder goes unchecked"
+    fi
+
     # A lock file that the user may not open doesn't let two copies share a folder; one without any lock won't start.
     mkdir theirs
     touch theirs/.lock
