@@ -58,7 +58,8 @@ if [[ $(id -u) == 0 ]] && ! getent passwd $stranger >/dev/null; then
             -u XDG_DATA_HOME DISPLAY="$display" XDG_RUNTIME_DIR="$scratch" "$build/smudgery" >"$scratch/said" 2>&1 &
         refused=$!
         dialog=
-        for ((tries = 0; tries < 100; ++tries)); do
+        # A busy machine, or a sanitized build, may take a while to bring it up.
+        for ((tries = 0; tries < 300; ++tries)); do
             dialog=$(DISPLAY=$display xwininfo -root -tree | awk '/"Smudgery can.t start"/ { print $1; exit }')
             [[ -n $dialog ]] && break || sleep 0.1
         done
