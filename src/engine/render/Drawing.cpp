@@ -47,7 +47,9 @@ Picture Capture() { return Service<FrameDrawer>().Capture(); }
 
 DrawStats LastStats() { return Service<FrameDrawer>().lastStats; }
 
-void DrawToWindow(bool smooth, float sceneScale) { Service<FrameDrawer>().DrawToWindow(smooth, sceneScale); }
+void DrawToWindow(bool smooth, float sceneScale, const std::function<void()>& showLast) {
+    Service<FrameDrawer>().DrawToWindow(smooth, sceneScale, showLast);
+}
 
 }  // namespace Drawing
 }  // namespace smudgery

@@ -49,7 +49,10 @@ DrawStats LastStats();
 
 /// For the window: draws the current frame into it, with or without smoothed edges. Without them, the cameras that draw
 /// to the screen may draw at a share of each side of it (`sceneScale`), and their picture is stretched over it.
-void DrawToWindow(bool smooth, float sceneScale = 1);
+/// `showLast` is called once, right before the first drawing into the window, which still holds the last frame then:
+/// the place to show that frame, as the driver is busy with the scene of this one by that time.
+void DrawToWindow(
+    bool smooth, float sceneScale = 1, const std::function<void()>& showLast = [] {});
 
 }  // namespace Drawing
 }  // namespace smudgery

@@ -10,12 +10,14 @@
 
 namespace smudgery {
 
-void FrameDrawer::DrawToWindow(bool smooth, float sceneScale) {
+void FrameDrawer::DrawToWindow(bool smooth, float sceneScale, const std::function<void()>& showLast) {
     if (smooth) {
-        DrawSmoothFrame().CopyToWindow();
+        SmoothTarget& target = DrawSmoothFrame();
+        showLast();
+        target.CopyToWindow();
     } else {
         m_smoothTarget.reset();
-        DrawFrame(0, sceneScale);
+        DrawFrame(0, sceneScale, showLast);
     }
 }
 
@@ -33,7 +35,7 @@ SmoothTarget& FrameDrawer::DrawSmoothFrame() {
     return *m_smoothTarget;
 }
 
-void FrameDrawer::DrawFrame(unsigned framebuffer, float sceneScale) {
+void FrameDrawer::DrawFrame(unsigned framebuffer, float sceneScale, const std::function<void()>& beforeTarget) {
     Gpu& device = Gpu::Get();
     device.stats = {};
     GatherScene();
@@ -45,13 +47,18 @@ void FrameDrawer::DrawFrame(unsigned framebuffer, float sceneScale) {
         DrawCamera(*camera);
     }
 
-    const Vec2 shrink = BindSceneTarget(framebuffer, sceneScale);
+    const Vec2 shrink = BindSceneTarget(framebuffer, sceneScale, beforeTarget);
     device.SetScissor(std::nullopt);
     device.Clear(kBlack);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->target) DrawCamera(*camera, shrink);
     }
-    if (m_sceneTarget) m_sceneTarget->StretchOnto(framebuffer, Screen::Size());
+    if (m_sceneTarget) {
+        // The driver draws the scene's pixels while the target's last picture is dealt with.
+        glFlush();
+        if (beforeTarget) beforeTarget();
+        m_sceneTarget->StretchOnto(framebuffer, Screen::Size());
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     DrawOverlays();
 
@@ -59,11 +66,12 @@ void FrameDrawer::DrawFrame(unsigned framebuffer, float sceneScale) {
     if (const GLenum error = glGetError()) Log::Error("drawing raised the OpenGL error {:#x}", error);
 }
 
-Vec2 FrameDrawer::BindSceneTarget(unsigned framebuffer, float sceneScale) {
+Vec2 FrameDrawer::BindSceneTarget(unsigned framebuffer, float sceneScale, const std::function<void()>& beforeTarget) {
     const Vec2i screen = Screen::Size();
     const Vec2i size = glm::clamp(Vec2i(glm::round(Vec2(screen) * sceneScale)), Vec2i(1), screen);
     if (size == screen) {
         m_sceneTarget.reset();
+        if (beforeTarget) beforeTarget();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         return Vec2(1);
     }

@@ -18,7 +18,9 @@ class Camera;
 /// drawn.
 class FrameDrawer {
 public:
-    void DrawToWindow(bool smooth, float sceneScale);
+    /// `showLast` is called once, right before the frame's first drawing into the window, which still holds the last
+    /// frame then: everything that can be drawn elsewhere is in the driver's hands by that time.
+    void DrawToWindow(bool smooth, float sceneScale, const std::function<void()>& showLast);
     Picture Capture();
     void DrawCameraAlone(const Camera& camera);
 
@@ -30,9 +32,10 @@ public:
 private:
     SmoothTarget& DrawSmoothFrame();
     /// With the cameras that draw to the screen at `sceneScale` of each side, and the overlays at full size.
-    void DrawFrame(unsigned framebuffer, float sceneScale = 1);
+    /// `beforeTarget`, when given, is called right before the first drawing into `framebuffer`.
+    void DrawFrame(unsigned framebuffer, float sceneScale = 1, const std::function<void()>& beforeTarget = {});
     /// Binds the framebuffer that the cameras of the screen draw into, and returns how it shrinks the screen.
-    Vec2 BindSceneTarget(unsigned framebuffer, float sceneScale);
+    Vec2 BindSceneTarget(unsigned framebuffer, float sceneScale, const std::function<void()>& beforeTarget);
     void GatherScene();
     /// Into the target that is bound, whose pixels are `shrink` times those of the camera's own target.
     void DrawCamera(const Camera& camera, Vec2 shrink = Vec2(1));

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -94,8 +95,13 @@ void Window::BeginFrame() {
 void Window::Draw() {
     if (m_hidden) return;
     const Uint64 start = SDL_GetPerformanceCounter();
-    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale());
-    SDL_GL_SwapWindow(Native());
+    // The last frame is shown once this one's scene is in the driver's hands, so that a driver that draws in software
+    // fills the scene's pixels while the last frame is handed to the display, rather than before or after it.
+    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale(), [this] {
+        if (m_frameWaiting) SDL_GL_SwapWindow(Native());
+    });
+    glFlush();
+    m_frameWaiting = true;
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
     m_quality.Record(static_cast<float>(seconds * 1000));
 }

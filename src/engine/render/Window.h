@@ -54,6 +54,8 @@ private:
     void OnSceneUnloaded() override { m_quality = {}; }
 
     bool m_hidden;
+    /// A frame has been drawn into the window and is shown when the next one is drawn.
+    bool m_frameWaiting = false;
     DrawQuality m_quality;
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;

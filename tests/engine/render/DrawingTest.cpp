@@ -22,6 +22,14 @@ MATCHER_P(Shows, color, "shows #" + color.ToHex()) {
     return Distance(ToVector(arg), ToVector(color)) < 0.06f;
 }
 
+/// A pixel of what the window holds now.
+Color WindowPixel(int x, int y) {
+    Picture pixel{{1, 1}, std::vector<uint8_t>(4)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.pixels.data());
+    return pixel.At(0, 0);
+}
+
 class DrawingTest : public EngineTest {
 protected:
     /// A black screen of 100 by 100 pixels, ten to a unit, with the origin in its middle.
@@ -117,6 +125,30 @@ TEST_F(DrawingTest, AtALowerScaleTheSceneStillFillsTheWindowAndTheOverlaysStaySh
         for (const Vec2i& point : {Vec2i(54, 50), Vec2i(69, 50), Vec2i(71, 50), Vec2i(97, 97)}) {
             EXPECT_THAT(picture.At(point.x, point.y), Shows(kBlack)) << scale << " at " << point.x << "," << point.y;
         }
+    }
+}
+
+TEST_F(DrawingTest, TheWindowStillHoldsItsLastFrameWhenThatIsShown) {
+    Window::Open({.size = {100, 100}, .hidden = true});
+    Show("  Left: {position: [-2.5, 0, 0], MeshRenderer: {model: {shape: Quad, size: [5, 10, 1]}, material: Unlit}}");
+    const auto corner = std::make_shared<Color>();
+    Drawing::AddOverlay([corner](OverlayPainter& painter) {
+        const std::vector<OverlayVertex> square{
+            {{90, 90}, {}, *corner}, {{100, 90}, {}, *corner}, {{100, 100}, {}, *corner}, {{90, 100}, {}, *corner}};
+        painter.DrawTriangles(square, std::vector{0, 1, 2, 0, 2, 3});
+    });
+    for (const auto& [smooth, scale] : {std::pair(true, 1.0f), std::pair(false, 1.0f), std::pair(false, 0.5f)}) {
+        *corner = kBlue;
+        Drawing::DrawToWindow(smooth, scale);
+        *corner = kRed;
+        int shown = 0;
+        Drawing::DrawToWindow(smooth, scale, [&] {
+            ++shown;
+            EXPECT_THAT(WindowPixel(95, 95), Shows(kBlue)) << smooth << " " << scale;
+            EXPECT_THAT(WindowPixel(25, 50), Shows(kWhite)) << smooth << " " << scale;
+        });
+        EXPECT_EQ(shown, 1) << smooth << " " << scale;
+        EXPECT_THAT(WindowPixel(95, 95), Shows(kRed)) << smooth << " " << scale;
     }
 }
 
