@@ -13,8 +13,9 @@ class DrawQuality {
 public:
     DrawQuality();
 
-    /// Of each side of the window, from the finest to the coarsest.
-    static constexpr std::array kSceneScales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f};
+    /// Of each side of the window, from the finest to the coarsest. The last steps are for the largest windows, whose
+    /// scene at half of each side still has more pixels than a smaller window's whole scene.
+    static constexpr std::array kSceneScales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f, 0.42f, 0.36f};
 
     /// The time that the last frame took to draw.
     void Record(float milliseconds);

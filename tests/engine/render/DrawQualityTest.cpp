@@ -44,11 +44,14 @@ TEST(DrawQualityTest, SmoothEdgesGoFirstThenTheScenesPixelsOneStepAtATime) {
     // A slow frame now and then moves nothing; a run of late ones takes a step each.
     Draw(quality, 3 * kSecond, [n = 0](float) mutable { return ++n % 4 == 0 ? 60.0f : 20.0f; });
     EXPECT_EQ(quality.SceneScale(), 1);
-    const std::vector<float> scales = Draw(quality, 2 * kSecond, 40);
+    const std::vector<float> scales = Draw(quality, 3 * kSecond, 40);
     EXPECT_EQ(scales[8], 1);
     EXPECT_EQ(scales[9], 0.85f);
     EXPECT_EQ(scales[19], 0.72f);
-    EXPECT_EQ(scales.back(), 0.5f) << "and no further";
+    EXPECT_EQ(scales[39], 0.5f);
+    EXPECT_EQ(scales[49], 0.42f) << "a big window goes on below half of each side";
+    EXPECT_EQ(scales[59], 0.36f);
+    EXPECT_EQ(scales.back(), 0.36f) << "and no further";
     EXPECT_FALSE(quality.Smooth());
 }
 
@@ -66,6 +69,18 @@ TEST(DrawQualityTest, ThePixelsComeBackOnlyWhenAStepFinerWouldStillBeInTime) {
     EXPECT_EQ(std::ranges::count(scales, 0.85f), kSecond);
     EXPECT_EQ(scales.back(), 1);
     EXPECT_FALSE(quality.Smooth()) << "smooth edges stay off for the rest of the scene";
+}
+
+TEST(DrawQualityTest, FromTheCoarsestStepThePixelsComeBackAsFarAsTheyFit) {
+    DrawQuality quality;
+    Draw(quality, 12, 40);
+    Draw(quality, 3 * kSecond, 40);
+    ASSERT_EQ(quality.SceneScale(), 0.36f);
+
+    // A big window: 8 ms whatever the pixels, and the rest in them; 0.42 is in time with room, 0.5 would not be.
+    const std::vector<float> scales = Draw(quality, 20 * kSecond, [](float scale) { return 8 + 60 * scale * scale; });
+    EXPECT_EQ(Changes(scales), 1);
+    EXPECT_EQ(scales.back(), 0.42f);
 }
 
 TEST(DrawQualityTest, DoesNotFlapBetweenTwoSteps) {
