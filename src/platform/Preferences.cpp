@@ -140,9 +140,9 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::KeepDamagedFile() {
-    if (m_oversized) std::filesystem::rename(m_path, m_path.string() + kDamagedSuffix);
+    if (m_oversized) PutAside(m_path);
     m_oversized = false;
-    if (m_damagedText) ReplaceFile(m_path.string() + kDamagedSuffix, *m_damagedText);
+    if (m_damagedText) ReplaceFile(DamagedCopyPath(m_path), *m_damagedText);
     m_damagedText.reset();
 }
 

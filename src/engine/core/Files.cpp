@@ -120,4 +120,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     }
 }
 
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path) { return path.string() + ".damaged"; }
+
+void PutAside(const std::filesystem::path& path) { std::filesystem::rename(path, DamagedCopyPath(path)); }
+
 }  // namespace smudgery

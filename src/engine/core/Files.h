@@ -29,4 +29,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t
 /// missing folders. Throws std::system_error when it fails.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Where a player's file that the game could not take as it was is kept, beside it, as it was found.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path);
+/// Moves a file that the game won't read to its damaged copy's place, over an earlier copy. Throws
+/// std::filesystem::filesystem_error when it can't.
+void PutAside(const std::filesystem::path& path);
+
 }  // namespace smudgery

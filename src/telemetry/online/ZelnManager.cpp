@@ -139,7 +139,7 @@ std::string ZelnManager::LoadUnsentEventsFromCache() {
         try {
             PutOversizedCacheAside();
             Log::Warning("The event cache is put aside as {}, and its events are lost: {}",
-                         DamagedCachePath().filename().string(), error.what());
+                         DamagedCopyPath(unsentEventsPath).filename().string(), error.what());
         } catch (const std::filesystem::filesystem_error& refusal) {
             Log::Warning("The event cache is left unread where it is, as it can't be put aside ({}): {}",
                          refusal.code().message(), error.what());
@@ -148,10 +148,8 @@ std::string ZelnManager::LoadUnsentEventsFromCache() {
     }
 }
 
-std::filesystem::path ZelnManager::DamagedCachePath() const { return unsentEventsPath.string() + ".damaged"; }
-
 void ZelnManager::PutOversizedCacheAside() {
-    std::filesystem::rename(unsentEventsPath, DamagedCachePath());
+    PutAside(unsentEventsPath);
     m_oversizedCache = false;
 }
 

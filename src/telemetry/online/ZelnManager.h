@@ -61,7 +61,6 @@ private:
                    const std::vector<std::string>& allowedEventsToBeCached) const;
     std::unique_ptr<TozuServices::AsyncResult_Empty> CreateSession(const std::string& playerStartParams);
     void OnSessionOpened();
-    std::filesystem::path DamagedCachePath() const;
     /// Throws std::filesystem::filesystem_error when it can't.
     void PutOversizedCacheAside();
 
