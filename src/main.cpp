@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/Launch.h"
 #include "engine/audio/Audio.h"
@@ -30,6 +31,14 @@ struct Options {
     std::string dataFolder;
     std::string scene;
 };
+
+/// Says why the game won't start: on standard error, and in a dialog for a copy started from a launcher, which has no
+/// terminal. `line` and `dialog` tell what to do, in a line's words and in a dialog's.
+int Refuse(const std::string& title, std::string_view why, std::string_view line, std::string_view dialog) {
+    std::cerr << "smudgery: " << why << "; " << line << '\n';
+    Window::ShowAlert(title, fmt::format("{}.\n\n{}", StringUtils::FirstLetterToUpper(why), dialog));
+    return kFailed;
+}
 
 std::string NotEmpty(const std::string& folder) {
     return folder.empty() ? "DIR is empty; for the current folder, give '.'" : "";
@@ -71,26 +80,20 @@ int Main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (options.dataFolder.empty()) {
-            std::cerr << "smudgery: there is no home folder to keep progress in; set HOME, or give --data-dir\n";
-            Window::ShowAlert("Smudgery can't start",
-                              "There is no home folder to keep progress in.\n\nSet HOME, or "
-                              "start it with a folder of its own: --data-dir.");
-            return kFailed;
+            return Refuse("Smudgery can't start", "there is no home folder to keep progress in",
+                          "set HOME, or give --data-dir",
+                          "Set HOME, or start it with a folder of its own: --data-dir.");
         }
         return Play(options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
     } catch (const FolderInUse& error) {
-        std::cerr << "smudgery: " << error.what() << "; close that one first, or give this one another --data-dir\n";
-        Window::ShowAlert("Smudgery is already running",
-                          fmt::format("{}.\n\nClose that one first, or start this one with another --data-dir.",
-                                      StringUtils::FirstLetterToUpper(error.what())));
-        return kFailed;
+        return Refuse("Smudgery is already running", error.what(),
+                      "close that one first, or give this one another --data-dir",
+                      "Close that one first, or start this one with another --data-dir.");
     } catch (const FolderNotLocked& error) {
-        std::cerr << "smudgery: " << error.what() << "; give it a folder of its own with --data-dir\n";
-        Window::ShowAlert("Smudgery can't start", fmt::format("{}.\n\nStart it with a folder of its own: --data-dir.",
-                                                              StringUtils::FirstLetterToUpper(error.what())));
-        return kFailed;
+        return Refuse("Smudgery can't start", error.what(), "give it a folder of its own with --data-dir",
+                      "Start it with a folder of its own: --data-dir.");
     } catch (const std::exception& error) {
         std::cerr << "smudgery: " << error.what() << '\n';
         return dynamic_cast<const std::invalid_argument*>(&error) ? kBadUsage : kFailed;
