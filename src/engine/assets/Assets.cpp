@@ -43,6 +43,12 @@ std::optional<std::string> Assets::ReadText(const std::string& file) {
     }
 }
 
+std::string Assets::RequireText(const std::string& file) {
+    std::optional<std::string> text = ReadText(file);
+    if (!text) throw AssetError(file + ": the file is missing; the game asks for it by this name");
+    return std::move(*text);
+}
+
 std::vector<std::string> Assets::List(const std::string& folder, const std::string& extension) {
     std::set<std::string> paths;
     for (const std::string& assetFolder : Engine::Options().assetFolders) {

@@ -16,6 +16,8 @@ namespace Assets {
 
 /// The content of a file given with its subfolder and extension ("icons/trophy.svg"); nothing when it is missing.
 std::optional<std::string> ReadText(const std::string& file);
+/// The same, for a file that the game asks for by name and can't do without: throws AssetError when it is missing.
+std::string RequireText(const std::string& file);
 
 /// The resource paths of all files in a subfolder, at any depth, that have this extension (".yaml"); sorted.
 std::vector<std::string> List(const std::string& folder, const std::string& extension);

@@ -99,10 +99,8 @@ const DataNode& DocumentComposer::Compose(const std::string& folder, const std::
 
 const DataNode& DocumentComposer::Parsed(const std::string& file) {
     if (const auto found = m_parsed.find(file); found != m_parsed.end()) return found->second;
-    const std::optional<std::string> text = Assets::ReadText(file);
     // Files named in others are looked for as those are read; one that is missing here is named by the game itself.
-    if (!text) throw AssetError(file + ": the file is missing; the game asks for it by this name");
-    const DataNode document = DataNode::Parse(*text, file);
+    const DataNode document = DataNode::Parse(Assets::RequireText(file), file);
     // It would load as nothing, silently: a blank screen, a match without bots. It is far more often damage than meant.
     if (document.IsNull()) throw AssetError(file + ":1: the file is empty");
     return m_parsed[file] = document;

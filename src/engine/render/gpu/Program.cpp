@@ -47,10 +47,8 @@ std::string_view LeastStage(GLenum stage) {
 /// A fault in the prelude breaks every shader: so it is named once, as the prelude's, when the prelude fails with the
 /// least that a stage can hold.
 void FailInPrelude(GLenum stage) {
-    const std::optional<std::string> prelude = Assets::ReadText(kPreludeFile);
-    if (!prelude)
-        throw AssetError(fmt::format("{}: the file is missing; the game asks for it by this name", kPreludeFile));
-    if (prelude->find_first_not_of(" \t\r\n") == std::string::npos) {
+    const std::string prelude = Assets::RequireText(kPreludeFile);
+    if (prelude.find_first_not_of(" \t\r\n") == std::string::npos) {
         throw AssetError(fmt::format("{}:1: the file is empty", kPreludeFile));
     }
     const GLuint alone = glCreateShader(stage);
@@ -59,7 +57,7 @@ void FailInPrelude(GLenum stage) {
     if (!log) return;
     const std::string firstLine = log->substr(0, log->find('\n'));
     // A fault that the compiler meets only after the prelude, such as an unclosed bracket, lies at its end.
-    int line = 1 + static_cast<int>(std::ranges::count(*prelude, '\n'));
+    int line = 1 + static_cast<int>(std::ranges::count(prelude, '\n'));
     if (std::sscanf(log->c_str(), fmt::format("{}:%d", kPreludeSource).c_str(), &line) != 1) {
         throw AssetError(fmt::format("{}:{}: it lacks what every pass uses: {}", kPreludeFile, line, firstLine));
     }
