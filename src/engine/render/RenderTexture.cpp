@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/Framebuffers.h"
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/renderers/Renderer.h"
 
@@ -82,9 +83,7 @@ void RenderTexture::BindAsTarget(bool needsDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
     if (needsDepth && !m_depth) {
         m_depth = GpuObject(GpuObject::Kind::Renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Size().x, Size().y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Name());
+        AttachRenderbuffer(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size());
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("this device can't draw into a texture of that size and format");

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gpu/Gpu.h"
+#include "engine/render/gpu/Framebuffers.h"
 
 namespace smudgery {
 namespace {
@@ -14,13 +14,11 @@ constexpr int kSamples = 4;
 
 SmoothTarget::SmoothTarget(Vec2i size) : m_size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_averaged.framebuffer.Name());
-    Attach(m_averaged.color, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    AttachRenderbuffer(m_averaged.color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
-    Attach(m_sampled.color, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-    Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(fmt::format("a picture of {}x{} can't be drawn", size.x, size.y));
-    }
+    AttachRenderbuffer(m_sampled.color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    AttachRenderbuffer(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
+    RequireDrawable(size);
 }
 
 void SmoothTarget::CopyToWindow() {
@@ -37,17 +35,6 @@ Picture SmoothTarget::Read() {
     return picture;
 }
 
-void SmoothTarget::Attach(const GpuObject& renderbuffer, unsigned attachment, unsigned format, int samples) const {
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_size.x, m_size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
-}
-
-void SmoothTarget::Copy(unsigned from, unsigned to) const {
-    Gpu::Get().SetScissor(std::nullopt);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
+void SmoothTarget::Copy(unsigned from, unsigned to) const { CopyColor(from, m_size, to, m_size, GL_NEAREST); }
 
 }  // namespace smudgery

@@ -22,7 +22,6 @@ private:
         GpuObject color{GpuObject::Kind::Renderbuffer};
     };
 
-    void Attach(const GpuObject& renderbuffer, unsigned attachment, unsigned format, int samples) const;
     void Copy(unsigned from, unsigned to) const;
 
     Vec2i m_size;
