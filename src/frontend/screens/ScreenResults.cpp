@@ -15,6 +15,14 @@ static const Registration<ScreenResults> registration;
 
 /// What a team would earn with all of the painted ground.
 static constexpr float kTrophiesForAll = 10;
+
+/// What a team earns: its share of the ground, or its towers in tic-tac-toe.
+static int TrophiesOfTeam(int team) {
+    const GameManager& match = *GameManager::instance;
+    const std::vector<float>& scores = match.m_scores;
+    if (match.m_gamemode == GameMode::TIC_TAC_TOE) return TruncateToInt(scores.at(team));
+    return TruncateToInt(ShareOf(scores.at(team), scores.at(0) + scores.at(1)) * kTrophiesForAll);
+}
 /// Without bars, the figures move down into their place.
 static constexpr float kFigureHeightWithoutBars = -80;
 
@@ -89,16 +97,12 @@ void ScreenResults::SetUpMvp() {
 
 int ScreenResults::ReckonTrophies() {
     SetUpMvp();
-    const GameManager& match = *GameManager::instance;
-    const std::vector<float>& scores = match.m_scores;
-    if (match.m_gamemode == GameMode::TIC_TAC_TOE) return TruncateToInt(scores.at(0));
-    return TruncateToInt(ShareOf(scores.at(0), scores.at(0) + scores.at(1)) * kTrophiesForAll);
+    return TrophiesOfTeam(0);
 }
 
 void ScreenResults::SetUpTicTacToe() {
-    const std::vector<float>& scores = GameManager::instance->m_scores;
     m_backScoreBar->Object().SetActive(false);
-    SetUpTrophies(TruncateToInt(scores.at(1)));
+    SetUpTrophies();
     for (const Ref<TeamPlayer>& slot : m_players) slot->ModifyYPosition(kFigureHeightWithoutBars);
     PlayResultMusic();
     Finish();
@@ -113,14 +117,14 @@ void ScreenResults::SetUpShares() {
     m_finalScore = std::abs(own - rivals);
     m_leader = own >= rivals ? 0 : 1;
     ShowGrowth(0);
-    SetUpTrophies(TruncateToInt(rivals * kTrophiesForAll));
+    SetUpTrophies();
     RecordBestScore(own);
     StartGrowing();
 }
 
-void ScreenResults::SetUpTrophies(int rivals) {
+void ScreenResults::SetUpTrophies() {
     m_team1Trophy->SetText(TrophiesText(m_trophies));
-    m_team2Trophy->SetText(TrophiesText(rivals));
+    m_team2Trophy->SetText(TrophiesText(TrophiesOfTeam(1)));
 }
 
 void ScreenResults::ShowGrowth(float progress) {

@@ -32,8 +32,8 @@ private:
     void SetUpFigures();
     void SetUpTicTacToe();
     void SetUpShares();
-    /// The human's team shows what it earned.
-    void SetUpTrophies(int rivals);
+    /// Each team's display shows what it earned.
+    void SetUpTrophies();
     void SetUpMvp();
     void ShowShare(int team, float share);
     void ShowVerdict(bool show);
