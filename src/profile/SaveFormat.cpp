@@ -334,11 +334,13 @@ void ReadLiveOps(std::string_view text, Profile& profile, Reading&) {
         std::tuple(ParseInt(parts[0]), ParseInt(parts[1]), ParseInt64(parts[2]));
 }
 
-void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile, Reading&) {
+/// A time that can't be read is 0, long past, so that the offer is open; it is named like any other bad value.
+void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile, Reading& reading) {
     try {
         profile.m_doubleTrophyTimeStamp = ParseInt64(text);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::invalid_argument& error) {
         profile.m_doubleTrophyTimeStamp = 0;
+        reading.faults.push_back(fmt::format("{}, read as \"0\"", error.what()));
     }
 }
 

@@ -99,12 +99,12 @@ TEST_F(SaveFileTest, EveryFieldComesBackToTheByteInAnyLineOrderAndLocale) {
 
 TEST_F(SaveFileTest, LenientForms) {
     StartWith(
-        "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\ndouble_trophy_timestamp:soon\n"
+        "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\n"
         "seen_tutorials:PAINT@CUSTOM@\nleaderboard_entries:@Bix#12@@\nselected_char: Jumper\t\n"
         "characters_discovered: Dasher @Jumper@\n");
     for (const char* line :
-         {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "timestamp:0\n",
-          "tutorials:PAINT@CUSTOM@\n", "entries:Bix#12@\n", "selected_char:Jumper\n", "discovered:Dasher@Jumper@\n"}) {
+         {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "tutorials:PAINT@CUSTOM@\n",
+          "entries:Bix#12@\n", "selected_char:Jumper\n", "discovered:Dasher@Jumper@\n"}) {
         EXPECT_THAT(Profile().SaveToString(), HasSubstr(line));
     }
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
@@ -208,6 +208,10 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          VeteranWith("leaderboard_entries:Bix#120@Lost@<Pim>#-3@"),
          kVeteran,
          {"skipped \"Lost\""}},
+        {"a time that is no number",
+         VeteranWith("double_trophy_timestamp:soon"),
+         VeteranWith("double_trophy_timestamp:0"),
+         {"\"double_trophy_timestamp:soon\": not a valid value, read as \"0\""}},
         {"negative trophies", VeteranWith("trophies:-50"), VeteranWith("trophies:0"), {"read as \"0\""}},
         {"counts beyond what the game can hold",
          Replaced(VeteranWith("trophies:99999999999"), "games_won:22", "games_won:+3000000000"),
