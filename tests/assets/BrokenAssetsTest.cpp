@@ -124,6 +124,11 @@ const BrokenAsset kCases[] = {
      BrokenAsset::Probe::ChangeScenes,
      std::nullopt,
      "icons/road/nosuchflag.svg"},
+    // Only a file of that name counts, from whichever asset folder has one; here none has.
+    {"FolderInPlaceOfAModel",
+     {{"scenes/levels/Base.yaml", Edited("scenes/levels/Base.yaml", "{model: props/Crate}", "{model: props/Hollow}")},
+      {"models/props/Hollow.yaml/notes.txt", "A folder where the model should be.\n"}},
+     "models/props/Hollow.yaml:1: a folder stands in the file's place"},
     {"NoColourPairs", {{"data/ColorPairsData.yaml", "colorPairs: []\n"}}, "data/ColorPairsData.yaml:1: there are no"},
     {"EmptyColourData", {{"data/ColorPairsData.yaml", ""}}, "data/ColorPairsData.yaml:1: the file is empty"},
     {"BadPaletteColour",
