@@ -46,18 +46,17 @@ void PlayerProfile::IncreaseTrophies(int trophies) {
 }
 
 void PlayerProfile::AddTotalTrophies(int trophies) {
+    AddMatchTrophies(trophies);
+    ReportRanking(trophies);
+}
+
+void PlayerProfile::AddMatchTrophies(int trophies) {
     IncreaseTrophies(trophies);
     const GameManager* match = GameManager::instance.Get();
     for (LeaderboardEntry& rival : GetLeaderboardEntries()) {
         const int gain = match ? Random::Range(match->m_minAddedTrophies, match->m_maxAddedTrophies) : 0;
         rival.m_trophies = SaturatingAdd(rival.m_trophies, gain);
     }
-    ReportRanking(trophies);
-}
-
-void PlayerProfile::AddBonusTrophies(int trophies) {
-    IncreaseTrophies(trophies);
-    ReportRanking(trophies);
 }
 
 void PlayerProfile::ReportRanking(int trophiesAchieved) {

@@ -74,8 +74,10 @@ public:
     void IncreaseTrophies(int trophies);
     /// Adds a finished match's trophies, moves the leaderboard's rivals on, and reports the new rank.
     void AddTotalTrophies(int trophies);
-    /// Adds trophies to those of a match that were added already: the rivals stay where they are.
-    void AddBonusTrophies(int trophies);
+    /// AddTotalTrophies without the report, for a match whose trophies may still grow before it is reported.
+    void AddMatchTrophies(int trophies);
+    /// Reports "general.ranking": what a match earned in all, the total and the rank that it leaves.
+    void ReportRanking(int trophiesAchieved);
     void StartDoubleTrophy();
     // A stored wait lasts no longer than its own period from now, so a clock that was set back, or that once ran far
     // ahead, holds nothing for longer than that. These bring it back, and are called wherever the wait is read.
@@ -164,8 +166,6 @@ public:
 
 private:
     void HoldWait(int64_t& end, int64_t period);
-    /// Reports "general.ranking" with the trophies just added.
-    void ReportRanking(int trophiesAchieved);
 
     template <class T>
     void Change(T& field, const T& value) {

@@ -97,6 +97,11 @@ enum class Form {
     /// Items that each end with a separator, so only a cut item is refused. A second line adds the items that the
     /// first lacks.
     List,
+    /// Items as in a list, that together make one table: a later line replaces it, as it does a single value.
+    Table,
+    /// Items as in a list, of which every line's are appended as they stand. The game has always read the key so, and
+    /// a second line is no fault.
+    Appended,
 };
 
 std::vector<std::string_view> Parts(std::string_view text, char separator, size_t atLeast) {
@@ -208,11 +213,6 @@ void KeepBoth(const OrderedMap<Key, Value>& first, OrderedMap<Key, Value>& secon
     second = std::move(both);
 }
 
-template <class T>
-void KeepBoth(const std::optional<T>& first, std::optional<T>& second) {
-    if (first) KeepBoth(*first, *second);
-}
-
 // Bringing values into the range that the game writes. Each returns whether the value changed.
 
 template <class T>
@@ -307,14 +307,15 @@ void ReadField(std::string_view text, Profile& profile, Reading& reading) {
     }
     if (reading.earlierLine != 0) {
         if constexpr (Kind == Form::List) KeepBoth(profile.*Member, value);
+        if constexpr (Kind == Form::Appended)
+            value.insert(value.begin(), (profile.*Member).begin(), (profile.*Member).end());
     }
     profile.*Member = std::move(value);
 }
 
-template <auto Member, auto Fit = nullptr>
+template <auto Member, auto Fit = nullptr, Form Kind = kIsList<FieldType<Member>> ? Form::List : Form::Single>
 constexpr Line Field(std::string_view key, bool (*isWritten)(const Profile&) = nullptr) {
-    constexpr Form form = kIsList<FieldType<Member>> ? Form::List : Form::Single;
-    return {key, WriteField<Member>, ReadField<Member, Fit, form>, form, isWritten};
+    return {key, WriteField<Member>, ReadField<Member, Fit, Kind>, Kind, isWritten};
 }
 
 void ReadTrophies(std::string_view text, Profile& profile, Reading& reading) {
@@ -333,11 +334,13 @@ void ReadLiveOps(std::string_view text, Profile& profile, Reading&) {
         std::tuple(ParseInt(parts[0]), ParseInt(parts[1]), ParseInt64(parts[2]));
 }
 
-void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile, Reading&) {
+/// A time that can't be read is 0, long past, so that the offer is open; it is named like any other bad value.
+void ReadDoubleTrophyTimeStamp(std::string_view text, Profile& profile, Reading& reading) {
     try {
         profile.m_doubleTrophyTimeStamp = ParseInt64(text);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::invalid_argument& error) {
         profile.m_doubleTrophyTimeStamp = 0;
+        reading.faults.push_back(fmt::format("{}, read as \"0\"", error.what()));
     }
 }
 
@@ -357,12 +360,13 @@ constexpr Line kLines[] = {
     Field<&Profile::m_claimedRewards>("claimed_rewards"),
     Field<&Profile::m_unseenGameModes>("unseen_gamemodes"),
     Field<&Profile::m_unseenColors>("unseen_colors"),
-    Field<&Profile::m_leaderboardEntries, FitRivals>(
+    Field<&Profile::m_leaderboardEntries, FitRivals, Form::Table>(
         "leaderboard_entries", [](const Profile& p) { return p.m_leaderboardEntries.has_value(); }),
     Field<&Profile::m_difficultySettings, FitValues<FitStreak, GameMode, DifficultyInfo>>(
         "difficulties", [](const Profile& p) { return !p.m_difficultySettings.empty(); }),
     {"live_ops_game_modes", WriteLiveOps, ReadLiveOps, Form::Single},
-    Field<&Profile::m_seenTutorials>("seen_tutorials", [](const Profile& p) { return !p.m_seenTutorials.empty(); }),
+    Field<&Profile::m_seenTutorials, nullptr, Form::Appended>(
+        "seen_tutorials", [](const Profile& p) { return !p.m_seenTutorials.empty(); }),
     Field<&Profile::m_completedMatches, AtLeast<int>>("completed_matches"),
     Field<&Profile::m_gamesPlayed, AtLeast<int>>("games_played"),
     Field<&Profile::m_gamesWon, AtLeast<int>>("games_won"),
@@ -408,8 +412,10 @@ using KeysGiven = std::map<std::string, size_t, std::less<>>;
 /// What the profile keeps of a key that an earlier line gave too.
 std::string_view WhatStands(Form form) {
     switch (form) {
-        case Form::List: return "the items of both are kept";
-        case Form::Single: break;
+        case Form::List:
+        case Form::Appended: return "the items of both are kept";
+        case Form::Single:
+        case Form::Table: break;
     }
     return "this later line's value is kept";
 }
@@ -429,7 +435,7 @@ bool ReadLine(std::string_view text, size_t number, Profile& profile, Reading& r
     const size_t end = known ? rest.find(kAfterKey) : std::string_view::npos;
     reading.unterminated = reading.unterminated && end == std::string_view::npos;
     const Form form = known ? line->form : Form::Single;
-    if (reading.unterminated && form != Form::List)
+    if (reading.unterminated && form == Form::Single)
         throw std::invalid_argument("the file ends in it without a line end, so its value may be cut short");
     if (known) {
         line->read(rest.substr(0, end), profile, reading);
@@ -437,7 +443,7 @@ bool ReadLine(std::string_view text, size_t number, Profile& profile, Reading& r
         KeepUnknownLine(key, rest, profile);
     }
     given.emplace(key, number);
-    if (reading.earlierLine != 0)
+    if (reading.earlierLine != 0 && form != Form::Appended)
         reading.again = fmt::format("line {} gives this key too, and {}", reading.earlierLine, WhatStands(form));
     return known;
 }

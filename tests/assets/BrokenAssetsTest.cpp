@@ -118,6 +118,17 @@ const BrokenAsset kCases[] = {
     {"BrokenAnimation", {{"animations/Tumble.yaml", "clips: {Spin: [\n"}}, "animations/Tumble.yaml:"},
     {"EmptyColourScheme", {{"data/Colors/Green.yaml", ""}}, "data/Colors/Green.yaml:1: the file is empty"},
     {"CutOffPicture", {{"icons/items/bomb.svg", CutInHalf("icons/items/bomb.svg")}}, "icons/items/bomb.svg:"},
+    {"MistypedPicture",
+     {{"scenes/SC_TrophyRoad.yaml", Edited("scenes/SC_TrophyRoad.yaml", "icon: road/flag,", "icon: road/nosuchflag,")}},
+     "scenes/SC_TrophyRoad.yaml:39: unknown picture 'road/nosuchflag'",
+     BrokenAsset::Probe::ChangeScenes,
+     std::nullopt,
+     "icons/road/nosuchflag.svg"},
+    // Only a file of that name counts, from whichever asset folder has one; here none has.
+    {"FolderInPlaceOfAModel",
+     {{"scenes/levels/Base.yaml", Edited("scenes/levels/Base.yaml", "{model: props/Crate}", "{model: props/Hollow}")},
+      {"models/props/Hollow.yaml/notes.txt", "A folder where the model should be.\n"}},
+     "models/props/Hollow.yaml:1: a folder stands in the file's place"},
     {"NoColourPairs", {{"data/ColorPairsData.yaml", "colorPairs: []\n"}}, "data/ColorPairsData.yaml:1: there are no"},
     {"EmptyColourData", {{"data/ColorPairsData.yaml", ""}}, "data/ColorPairsData.yaml:1: the file is empty"},
     {"BadPaletteColour",
@@ -237,6 +248,7 @@ protected:
                 RunSeconds(2);
                 EXPECT_EQ(Scene::Name(), "SC_TrophyRoad");
                 EXPECT_TRUE(FlowManager::Instance().IsIdle());
+                Drawing::Capture();  // A picture is drawn only when it is first shown.
                 break;
             case BrokenAsset::Probe::TakeBucket: {
                 StartMatch("TheFort_PaintMode");

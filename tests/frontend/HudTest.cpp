@@ -402,6 +402,32 @@ TEST_F(RoyaleHudTest, EveryFrameTheRowsRunByTheSharesThatTheyShow) {
     }
 }
 
+// The rules rank by exact scores; two rows that show the same share must not trade places when those flip.
+TEST_F(RoyaleHudTest, RowsThatShowTheSameShareKeepTheirPlaces) {
+    StartMatch("TheFort_BattleRoyale", "Board/BattleRoyaleLeaderboard: {m_useMaxPossibleScore: true}");
+    // So that a tile is a thousandth of a percent, and a few tiles more or less may show as the same share.
+    Match().m_maxPossibleScore = 100'000;
+    const auto bars = Bars();
+    const std::vector<Ref<Player>> players = Alive();
+    ASSERT_EQ(bars.size(), players.size());
+    const size_t ahead = 5;
+    const size_t behind = 6;
+    const auto dealAndShow = [&](int aheadTiles, int behindTiles) {
+        std::vector<int> tiles(players.size());
+        tiles.at(players[ahead]->TeamId()) = aheadTiles;
+        tiles.at(players[behind]->TeamId()) = behindTiles;
+        DealTiles(tiles);
+        RunSeconds(0.5f);
+        return std::vector{TextsOf(bars[ahead]->Object()), TextsOf(bars[behind]->Object())};
+    };
+    ASSERT_EQ(dealAndShow(130, 120), (std::vector<Lines>{{"1.", "0.13%"}, {"2.", "0.12%"}}));
+
+    EXPECT_EQ(dealAndShow(121, 124), (std::vector<Lines>{{"1.", "0.12%"}, {"2.", "0.12%"}}));
+    EXPECT_EQ(Alive().front(), players[behind]) << "the rules do rank the rows the other way";
+
+    EXPECT_EQ(dealAndShow(121, 126), (std::vector<Lines>{{"2.", "0.12%"}, {"1.", "0.13%"}}));
+}
+
 TEST_F(RoyaleHudTest, AfterTheScreenTurnsTheResultStandsWhereItWasPutForThatSide) {
     Screen::SetSize({1280, 720});
     StartMatch("TheFort_BattleRoyale");

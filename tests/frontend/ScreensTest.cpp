@@ -222,30 +222,40 @@ TEST_F(ScreensTest, TheTrophiesAreInTheFileWhileTheResultsShowThemAndEachControl
         std::vector<std::string> controls;
         int trophies;
     };
+    constexpr int kHeld = 40;
     Profile().FinishFTUX();
     for (const Case& each : {Case{false, {"Next"}, 7}, Case{true, {"Again"}, 7}, Case{true, {"Menu"}, 7},
                              Case{false, {"Double", "Next"}, 14}, Case{true, {"Double", "Double", "Menu"}, 14}}) {
         SCOPED_TRACE(each.controls.front() + " then " + each.controls.back());
-        Profile().m_trophies = 0;
+        const size_t reportedBefore = Reported("general.ranking").size();
+        Profile().m_trophies = kHeld;
         Profile().m_doubleTrophyTimeStamp = -1;
         Profile().m_trophyroadFinished = each.roadFinished;
+        Profile().m_leaderboardEntries = {{"Bix", 100}};
         Profile().m_needsSaving = true;
-        StartMatch("TheFort_PaintMode", "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
+        StartMatch("TheFort_PaintMode",
+                   "Match/GameManager: {m_minAddedTrophies: 10, m_maxAddedTrophies: 11}, "
+                   "Results/ScreenResults: {m_mvpPlayerProbability: 1}");
         EndWith({250, 150});
         ASSERT_THAT(Texts(), IsSupersetOf({"+6", "+1  MVP"}));
-        EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), testing::HasSubstr("\ntrophies:7\n"));
+        EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), testing::HasSubstr(fmt::format("\ntrophies:{}\n", kHeld + 7)));
+        EXPECT_EQ(Reported("general.ranking").size(), reportedBefore) << "the match may still earn more";
 
         for (const std::string& control : each.controls) Press(control);
         EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")),
-                    testing::HasSubstr(fmt::format("\ntrophies:{}\n", each.trophies)));
+                    testing::HasSubstr(fmt::format("\ntrophies:{}\n", kHeld + each.trophies)));
         RunSeconds(10);
-        EXPECT_EQ(Profile().m_trophies, each.trophies);
+        EXPECT_EQ(Profile().m_trophies, kHeld + each.trophies);
+        // One report of the match, with all that it earned; the rival moved on once.
+        EXPECT_EQ(Profile().m_leaderboardEntries->at(0).m_trophies, 110);
+        const Names reported = Reported("general.ranking");
+        EXPECT_THAT(Names(reported.begin() + static_cast<std::ptrdiff_t>(reportedBefore), reported.end()),
+                    ElementsAre(testing::HasSubstr(
+                        fmt::format(R"("trophiesAchieved":{},"trophiesAccumulated":{},"leaderboardRank":2)",
+                                    each.trophies, kHeld + each.trophies))));
         RestartGame();
-        EXPECT_EQ(Profile().m_trophies, each.trophies);
+        EXPECT_EQ(Profile().m_trophies, kHeld + each.trophies);
     }
-    // A claim tells the ranking what it added, and no more.
-    EXPECT_THAT(Reported("general.ranking"),
-                testing::Contains(testing::HasSubstr(R"("trophiesAchieved":7,"trophiesAccumulated":14)")));
 }
 
 TEST_F(ScreensTest, QuittingOnTheResultsAtAnyMomentKeepsTheTrophiesOnce) {
@@ -263,6 +273,7 @@ TEST_F(ScreensTest, QuittingOnTheResultsAtAnyMomentKeepsTheTrophiesOnce) {
         RestartGame();
         EXPECT_EQ(Profile().m_trophies, 7);
     }
+    EXPECT_THAT(Reported("general.ranking"), IsEmpty()) << "no control left the results";
 }
 
 TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
@@ -284,7 +295,7 @@ TEST_F(ScreensTest, AClaimDoublesTheTrophiesAndThenCoolsDownForTwelveHours) {
     }
 }
 
-TEST_F(ScreensTest, AClaimThatDoublesNothingStillCoolsDownAndTellsTheRankingNothing) {
+TEST_F(ScreensTest, AClaimThatDoublesNothingStillCoolsDownAndChangesNoReport) {
     Profile().FinishFTUX();
     StartMatch("TheFort_PaintMode",
                "Match/GameManager: {m_doubleTrophyMultiplier: 1}, Results/ScreenResults: {m_mvpPlayerProbability: 1}");
@@ -293,8 +304,10 @@ TEST_F(ScreensTest, AClaimThatDoublesNothingStillCoolsDownAndTellsTheRankingNoth
     RunSeconds(2);
     EXPECT_THAT(Texts(), IsSupersetOf({"+6", "+1  MVP", "11h59m"}));
     EXPECT_EQ(Profile().m_trophies, 7);
+    Press("Next");
+    RunSeconds(1);
     EXPECT_THAT(Reported("general.ranking"),
-                ElementsAre(testing::HasSubstr(R"("trophiesAchieved":7,"trophiesAccumulated":7)")));
+                ElementsAre(testing::HasSubstr(R"("trophiesAchieved":7,"trophiesAccumulated":7,)")));
 }
 
 TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {
@@ -310,6 +323,7 @@ TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {
           Case{5, {"6", "th"}, 5, false}, Case{10, {"11", "th"}, 1, false}}) {
         SCOPED_TRACE(each.rank);
         const int before = Profile().m_trophies;
+        const size_t reportedBefore = Reported("general.ranking").size();
         StartMatch("TheFort_BattleRoyale");
         EndRoyaleAt(each.rank);
         EXPECT_THAT(Texts(), IsSupersetOf(each.texts));
@@ -317,6 +331,12 @@ TEST_F(ScreensTest, RoyaleResultsTellTheRankAndOfferDoublingToTheBestFive) {
         EXPECT_EQ(std::ranges::count(Controls(), "Double"), each.good);
         Press("Next");
         EXPECT_EQ(Profile().m_trophies - before, each.trophies);
+        RunSeconds(1);
+        const Names reported = Reported("general.ranking");
+        ASSERT_EQ(reported.size(), reportedBefore + 1);
+        EXPECT_THAT(reported.back(),
+                    testing::HasSubstr(fmt::format(R"("trophiesAchieved":{},"trophiesAccumulated":{},)", each.trophies,
+                                                   Profile().m_trophies)));
         RestartGame();
     }
 }

@@ -99,12 +99,12 @@ TEST_F(SaveFileTest, EveryFieldComesBackToTheByteInAnyLineOrderAndLocale) {
 
 TEST_F(SaveFileTest, LenientForms) {
     StartWith(
-        "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\ndouble_trophy_timestamp:soon\n"
+        "name:A:B\ntrophies: +7 \nftux_done:tRUE\nselected_game_mode:3\n"
         "seen_tutorials:PAINT@CUSTOM@\nleaderboard_entries:@Bix#12@@\nselected_char: Jumper\t\n"
         "characters_discovered: Dasher @Jumper@\n");
     for (const char* line :
-         {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "timestamp:0\n",
-          "tutorials:PAINT@CUSTOM@\n", "entries:Bix#12@\n", "selected_char:Jumper\n", "discovered:Dasher@Jumper@\n"}) {
+         {"name:A\n", "\ntrophies:7\n", "ftux_done:True\n", "mode:BATTLE_ROYALE\n", "tutorials:PAINT@CUSTOM@\n",
+          "entries:Bix#12@\n", "selected_char:Jumper\n", "discovered:Dasher@Jumper@\n"}) {
         EXPECT_THAT(Profile().SaveToString(), HasSubstr(line));
     }
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
@@ -208,6 +208,10 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          VeteranWith("leaderboard_entries:Bix#120@Lost@<Pim>#-3@"),
          kVeteran,
          {"skipped \"Lost\""}},
+        {"a time that is no number",
+         VeteranWith("double_trophy_timestamp:soon"),
+         VeteranWith("double_trophy_timestamp:0"),
+         {"\"double_trophy_timestamp:soon\": not a valid value, read as \"0\""}},
         {"negative trophies", VeteranWith("trophies:-50"), VeteranWith("trophies:0"), {"read as \"0\""}},
         {"counts beyond what the game can hold",
          Replaced(VeteranWith("trophies:99999999999"), "games_won:22", "games_won:+3000000000"),
@@ -254,13 +258,21 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          {"line 25 of SaveData.sav, \"unseen_colors:\": no item can be read: the file ends in it"}},
         // The game writes each key once.
         {"lists given twice",
-         kVeteran + "claimed_rewards:5@7@\ndifficulties:PAINT#HARD#0#False@BOX_ITEMS#EASY#1#True@\n"
-                    "seen_tutorials:CUSTOM@PAINT@\n",
-         Replaced(Replaced(VeteranWith("claimed_rewards:3@5@7@"), "PAINT#MID#2#True@CUSTOM#EXPERT#0#False@",
-                           "PAINT#HARD#0#False@CUSTOM#EXPERT#0#False@BOX_ITEMS#EASY#1#True@"),
-                  "seen_tutorials:PAINT@TIC_TAC_TOE@", "seen_tutorials:PAINT@TIC_TAC_TOE@CUSTOM@"),
+         kVeteran + "claimed_rewards:5@7@\ndifficulties:PAINT#HARD#0#False@BOX_ITEMS#EASY#1#True@\n",
+         Replaced(VeteranWith("claimed_rewards:3@5@7@"), "PAINT#MID#2#True@CUSTOM#EXPERT#0#False@",
+                  "PAINT#HARD#0#False@CUSTOM#EXPERT#0#False@BOX_ITEMS#EASY#1#True@"),
          {"line 26 of SaveData.sav, \"claimed_rewards:5@7@\": line 13 gives this key too, and the items of both",
-          "line 27", "line 28"}},
+          "line 27"}},
+        // The game has always appended the tutorials of each line, so a second one is no damage.
+        {"the tutorials seen, given twice",
+         kVeteran + "seen_tutorials:CUSTOM@PAINT@\n",
+         VeteranWith("seen_tutorials:PAINT@TIC_TAC_TOE@CUSTOM@PAINT@"),
+         {}},
+        {"a leaderboard given twice",
+         kVeteran + "leaderboard_entries:Zed#5@\n",
+         VeteranWith("leaderboard_entries:Zed#5@"),
+         {"line 26 of SaveData.sav, \"leaderboard_entries:Zed#5@\": line 16 gives this key too, and this later line's "
+          "value is kept"}},
         {"counts given twice",
          kVeteran + "trophies:50\ngames_won:30\nscore:12\n",
          Replaced(Replaced(VeteranWith("trophies:50"), "games_won:22", "games_won:30"), "score:3.5E-06", "score:12"),

@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <typeindex>
 
@@ -23,21 +25,32 @@ struct AssetCache {
     std::set<std::string> reported;
 };
 
+/// The file in the first asset folder that has it. Failing that, whatever else has its name in one of them (a folder,
+/// say), so that reading it tells what stands in the file's place rather than that there is none.
 std::optional<fs::path> Locate(const std::string& file) {
+    std::optional<fs::path> other;
     for (const std::string& folder : Engine::Options().assetFolders) {
         std::error_code error;
         fs::path path = folder + "/" + file;
-        if (fs::is_regular_file(path, error)) return path;
+        const fs::file_status status = fs::status(path, error);
+        if (fs::is_regular_file(status)) return path;
+        if (!other && fs::exists(status)) other = std::move(path);
     }
-    return std::nullopt;
+    return other;
 }
 
 }  // namespace
 
 std::optional<std::string> Assets::ReadText(const std::string& file) {
     const std::optional<fs::path> path = Locate(file);
+    if (!path) return std::nullopt;
+    std::error_code unused;
+    if (!fs::is_regular_file(*path, unused)) {
+        const char* kind = fs::is_directory(*path, unused) ? "a folder" : "something other than a file";
+        throw AssetError(fmt::format("{}:1: {} stands in the file's place", file, kind));
+    }
     try {
-        return path ? ReadFile(*path) : std::nullopt;
+        return ReadFile(*path);
     } catch (const std::system_error& error) {
         throw AssetError(file + ": " + error.code().message());
     }

@@ -15,6 +15,7 @@ namespace smudgery {
 namespace Assets {
 
 /// The content of a file given with its subfolder and extension ("icons/trophy.svg"); nothing when it is missing.
+/// Throws AssetError when it can't be read, or when a folder has its name.
 std::optional<std::string> ReadText(const std::string& file);
 /// The same, for a file that the game asks for by name and can't do without: throws AssetError when it is missing.
 std::string RequireText(const std::string& file);
@@ -22,6 +23,7 @@ std::string RequireText(const std::string& file);
 /// The resource paths of all files in a subfolder, at any depth, that have this extension (".yaml"); sorted.
 std::vector<std::string> List(const std::string& folder, const std::string& extension);
 
+/// Whether the file is there, or a folder of its name, which reading it names as the fault.
 bool Exists(const std::string& folder, const std::string& path);
 
 /// The YAML file `folder/path.yaml`, laid over its `base` and `include` files. Throws AssetError.

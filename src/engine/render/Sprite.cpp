@@ -59,8 +59,22 @@ bool IsCutOff(const std::string& svg) {
 int LineCount(const std::string& text) { return 1 + static_cast<int>(std::ranges::count(text, '\n')); }
 
 struct Icon {
-    explicit Icon(const std::string& iconName) : name(iconName), svg(Assets::ReadText(FileOf(name)).value_or("")) {
+    /// `namedWhereWritten`: the data that names the picture says so if it is missing, so it is not said again here.
+    Icon(const std::string& iconName, bool namedWhereWritten) : name(iconName) {
         const std::string file = FileOf(name);
+        std::optional<std::string> text;
+        try {
+            text = Assets::ReadText(file);
+        } catch (const AssetError& error) {
+            Refuse(error.what());
+            return;
+        }
+        if (!text) {
+            missing = true;
+            if (!namedWhereWritten) Refuse(fmt::format("{}:1: there is no such picture", file));
+            return;
+        }
+        svg = std::move(*text);
         if (IsOversized(svg)) {
             Refuse(fmt::format("{}:1: the picture is more than {} wide or high", file, kLargestSide));
         } else if (IsCutOff(svg)) {
@@ -84,14 +98,15 @@ struct Icon {
 
     std::string name;
     std::string svg;
-    Vec2 size;
+    Vec2 size{0};
+    bool missing = false;
     /// By the longer side, and whether they repeat.
     std::map<std::pair<int, bool>, TexturePtr> textures;
 };
 
 struct Icons {
-    static Icon& Named(const std::string& name) {
-        return Service<Icons>().byName.try_emplace(name, name).first->second;
+    static Icon& Named(const std::string& name, bool namedWhereWritten = false) {
+        return Service<Icons>().byName.try_emplace(name, name, namedWhereWritten).first->second;
     }
 
     std::unordered_map<std::string, Icon> byName;
@@ -123,9 +138,9 @@ TexturePtr Sprite::TextureFor(Vec2 pixels, bool repeat) const {
 
 void Read(const DataNode& node, Sprite& sprite, const ReadContext&) {
     sprite = node.IsNull() ? Sprite() : Sprite(node.Text());
-    if (sprite && !Assets::ReadText(FileOf(sprite.Name()))) node.Fail("unknown picture '" + sprite.Name() + "'");
+    if (!sprite) return;
     // Read now, so that a broken picture is reported as the data that names it loads.
-    if (sprite) Icons::Named(sprite.Name());
+    if (Icons::Named(sprite.Name(), true).missing) node.Fail("unknown picture '" + sprite.Name() + "'");
 }
 
 }  // namespace smudgery

@@ -93,23 +93,30 @@ void ResultsScreen::Flourish(Text& text) {
 
 void ResultsScreen::AddTrophies() {
     if (!m_reckoned || GameManager::instance->m_isTutorialScene || std::exchange(m_trophiesAdded, true)) return;
-    ProfileManager::Profile().AddTotalTrophies(EarnedTrophies());
+    ProfileManager::Profile().AddMatchTrophies(EarnedTrophies());
     // What the player has seen is theirs, even if the game is killed on this screen.
     ProfileManager::Instance().SaveProfile();
 }
 
-void ResultsScreen::OnPlayButtonPressed() {
+void ResultsScreen::SettleTrophies() {
     AddTrophies();
+    // One report a match, with all that it earned, so that a claim after the trophies were added is in it too.
+    if (m_trophiesAdded && !std::exchange(m_rankingReported, true))
+        ProfileManager::Profile().ReportRanking(EarnedTrophies());
+}
+
+void ResultsScreen::OnPlayButtonPressed() {
+    SettleTrophies();
     m_buttons->OnPlayButtonPressed();
 }
 
 void ResultsScreen::OnMainMenuButtonPressed() {
-    AddTrophies();
+    SettleTrophies();
     m_buttons->OnMainMenuButtonPressed();
 }
 
 void ResultsScreen::OnNextButtonPressed() {
-    AddTrophies();
+    SettleTrophies();
     m_buttons->OnNextButtonPressed();
 }
 
@@ -123,8 +130,9 @@ void ResultsScreen::OnDoubleTrophyButtonPressed() {
     PlayerProfile& profile = ProfileManager::Profile();
     profile.StartDoubleTrophy();
     CelebrateDoubling(multiplier);
-    // Trophies that are in the profile already are not added again: the claim adds what it doubled, if anything.
-    if (const int extra = EarnedTrophies() - earned; m_trophiesAdded && extra != 0) profile.AddBonusTrophies(extra);
+    // Trophies that are in the profile already are not added again, nor are the rivals moved on: the claim adds what
+    // it doubled, if anything, and the control that leaves the screen reports it with the rest.
+    if (const int extra = EarnedTrophies() - earned; m_trophiesAdded && extra != 0) profile.IncreaseTrophies(extra);
     ProfileManager::Instance().SaveProfile();
 }
 

@@ -67,6 +67,9 @@ private:
     /// Closing the game on this screen keeps the trophies that it shows.
     void OnQuit() override;
 
+    /// Adds the trophies if they are not in yet, and reports what the match earned in all, claim included, once. The
+    /// controls that leave the screen call it; a game closed on the screen keeps the trophies and reports nothing.
+    void SettleTrophies();
     /// Moves the phase's clock on, and answers how much of it has passed.
     float Advance(float duration);
     Routine TellResultLater();
@@ -80,6 +83,7 @@ private:
     State m_state = State::INIT;
     bool m_reckoned = false;
     bool m_trophiesAdded = false;
+    bool m_rankingReported = false;
     bool m_doubled = false;
 };
 
