@@ -94,8 +94,7 @@ void ProfileManager::SaveProfile() {
 
 void ProfileManager::KeepDamagedFile() {
     if (!m_damagedText) return;
-    const std::filesystem::path copy = DamagedCopyPath(SavePath());
-    ReplaceFile(copy, *m_damagedText);
+    const std::filesystem::path copy = KeepDamagedCopy(SavePath(), *m_damagedText);
     m_damagedText.reset();
     Log::Info("The save file as it was found is kept as {}", copy.filename().string());
 }
