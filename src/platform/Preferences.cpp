@@ -198,7 +198,7 @@ void Preferences::Save() {
         ReplaceFile(m_path, text);
         m_changed = false;
     } catch (const std::system_error& error) {
-        WarnOfFailedWrite(error);
+        WarnOfFailedWrite(error, "the preferences");
     }
 }
 

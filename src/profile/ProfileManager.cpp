@@ -85,10 +85,16 @@ void ProfileManager::SaveProfile() {
     try {
         KeepDamagedFile();
         ReplaceFile(SavePath(), m_profile.SaveToString());
+    } catch (const std::exception& error) {
+        WarnOfFailedWrite(error, kProgress);
+        return;
+    }
+    // The progress is kept now; what fails from here on is told as the telemetry's.
+    try {
         FrameworkController::Instance().OnGameSave();
         m_profile.m_needsSaving = false;
     } catch (const std::exception& error) {
-        WarnOfFailedWrite(error);
+        WarnOfFailedWrite(error, FrameworkController::kSavedWithTheProfile);
     }
 }
 

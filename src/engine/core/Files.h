@@ -12,11 +12,12 @@ namespace smudgery {
 /// The folder of the player's files. It may be missing or read-only.
 const std::filesystem::path& DataFolder();
 
-/// Logs that one of the player's files could not be written. Only the run's first failure of a file (a
-/// std::system_error) is logged, and the first of anything else that failed on the way, such as a library.
-void WarnOfFailedWrite(const std::exception& error);
-/// The cause of the run's first failed write of a file, once one has failed.
-std::optional<std::error_code> FirstFailedWrite();
+/// Logs that one of the player's files could not be written, and what of theirs is not kept, such as "progress" or "the
+/// preferences". For each, only the run's first failure of a file (a std::system_error) is logged, and the first of
+/// anything else that failed on the way, such as a library.
+void WarnOfFailedWrite(const std::exception& error, std::string_view notKept);
+/// The cause of the run's first failed write of what is named so, once one has failed.
+std::optional<std::error_code> FirstFailedWrite(std::string_view notKept);
 
 /// Far more than any file that the game reads; a larger one is surely not what it seems.
 inline constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;
