@@ -34,12 +34,13 @@ before=$(cat data/analytics/{telemetry,attribution}.jsonl)
 play 'until scene SC_Map_Tutorial1\nwait 2' --offline
 [[ $(cat data/analytics/{telemetry,attribution}.jsonl) == "$before" ]]
 
-# A data folder that can't be made costs one line of the log, and no play.
+# A data folder that can't be made costs a line of the log for each thing that it can't keep, and no play.
 rm -r data log
 touch data
 play 'load SC_Map_TheFort_PaintMode\nwait 1\ntap? Play\nuntil control Next\ntap Next\npause\nresume
 load SC_TrophyRoad\nload SC_Character_Selection\ntap Sound\npause'
-[[ $(grep -c warning log) == 1 && $(<log) == *"can't be written"* ]]
+[[ $(grep warning log | sort -u | grep -c "can't be written, so .* can't be kept") == $(grep -c warning log) ]]
+for lost in progress 'the preferences' 'the reminders'; do [[ $(grep -c "so $lost can't be kept" log) == 1 ]]; done
 
 # Events that the service could not take wait in the cache, even through a run killed just after its session opened;
 # a later run delivers each of them once.

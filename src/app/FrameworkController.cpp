@@ -58,7 +58,7 @@ void FrameworkController::StoreBeforeLeaving() {
     try {
         OnGameSave();
     } catch (const std::exception& error) {
-        WarnOfFailedWrite(error);
+        WarnOfFailedWrite(error, kSavedWithTheProfile);
     }
 }
 

@@ -15,6 +15,9 @@ class Manager;
 /// before Init, or once the hub is gone.
 class FrameworkController {
 public:
+    /// What is stored at each save besides the profile, as a failed write names it.
+    static constexpr const char* kSavedWithTheProfile = "undelivered events";
+
     static FrameworkController& Instance();
 
     FrameworkController();
@@ -22,6 +25,7 @@ public:
     /// Only the first call counts. The hub must be owned by a shared_ptr.
     void Init(Analytics::Manager& analyticsManager);
 
+    /// Stores the undelivered events of telemetry. Throws what the store throws.
     void OnGameSave();
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();

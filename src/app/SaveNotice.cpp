@@ -52,7 +52,7 @@ void SaveNotice::OnCreate() {
 
 void SaveNotice::OnFrame() {
     if (!m_writeFailureTold) {
-        if (const std::optional<std::error_code> failure = FirstFailedWrite()) {
+        if (const std::optional<std::error_code> failure = FirstFailedWrite(ProfileManager::kProgress)) {
             m_writeFailureTold = true;
             Show(WriteCause(*failure));
         }

@@ -13,7 +13,7 @@ void NotificationCenter::Send(const Notification& notification, const std::strin
     try {
         ReplaceFile(DataFolder() / kFileName, m_scheduled);
     } catch (const std::system_error& error) {
-        WarnOfFailedWrite(error);
+        WarnOfFailedWrite(error, "the reminders");
     }
 }
 

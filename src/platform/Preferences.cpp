@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,10 @@ namespace {
 
 /// The store holds a few dozen short values; a file far larger came from elsewhere.
 constexpr uintmax_t kLargestPreferencesFile = 1 << 20;
+/// What a member takes besides its key and value: quotes, colon and comma.
+constexpr size_t kMemberFrame = 4;
+/// A key that came from elsewhere may be of any length.
+constexpr size_t kLongestKeyShown = 32;
 
 /// A value of a kind that the store holds, or nothing.
 std::optional<Preferences::Value> StoredValue(const Json& value) {
@@ -104,8 +110,7 @@ Preferences::Preferences() : m_path(DataFolder() / kFileName) {
             // Read again on every run, it would hide every change for good; so it goes aside at the first save.
             m_oversized = true;
             m_changed = true;
-            Log::Warning("The preferences start afresh, and the file as it was is kept as {}{}: {}", kFileName,
-                         kDamagedSuffix, error.what());
+            Log::Warning("The preferences start afresh, and the file as it was is kept beside it: {}", error.what());
             return;
         }
         m_unreadable = true;
@@ -124,8 +129,8 @@ void Preferences::Parse(const std::string& text) {
     Salvage(text, m_values);
     m_damagedText = text;
     m_changed = true;  // So the next save leaves a whole file.
-    Log::Warning("{} is damaged: {} of its values could still be read, and the file as it was is kept as {}{}",
-                 kFileName, m_values.size(), kFileName, kDamagedSuffix);
+    Log::Warning("{} is damaged: {} of its values could still be read, and the file as it was is kept beside it",
+                 kFileName, m_values.size());
 }
 
 void Preferences::Set(const std::string& key, Value value) {
@@ -140,22 +145,60 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::KeepDamagedFile() {
-    if (m_oversized) PutAside(m_path);
-    m_oversized = false;
-    if (m_damagedText) ReplaceFile(DamagedCopyPath(m_path), *m_damagedText);
-    m_damagedText.reset();
+    if (m_oversized) {
+        Log::Info("The preferences as they were found are kept as {}", PutAside(m_path).filename().string());
+        m_oversized = false;
+    }
+    if (m_damagedText) {
+        const std::filesystem::path copy = KeepDamagedCopy(m_path, *m_damagedText);
+        Log::Info("The preferences as they were found are kept as {}", copy.filename().string());
+        m_damagedText.reset();
+    }
+}
+
+std::string Preferences::Text() const {
+    Json json = Json::object();
+    for (const auto& entry : m_values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    const auto text = [&](int indent) { return json.dump(indent, ' ', false, Json::error_handler_t::replace) + '\n'; };
+    // A store read from a file near the largest that is read could outgrow it by its line breaks and indents alone.
+    std::string pretty = text(2);
+    return pretty.size() <= kLargestPreferencesFile ? pretty : text(-1);
+}
+
+void Preferences::DropLargestValues(size_t excess) {
+    std::vector<std::pair<size_t, std::string>> sizes;
+    for (const auto& [key, value] : m_values) {
+        const size_t size = std::visit([](const auto& held) { return Json(held).dump().size(); }, value);
+        sizes.emplace_back(key.size() + size + kMemberFrame, key);
+    }
+    std::ranges::sort(sizes, std::greater{});
+    size_t dropped = 0;
+    for (const auto& [size, key] : sizes) {
+        if (dropped >= excess) break;
+        m_values.erase(key);
+        dropped += size;
+        Log::Warning(
+            "{} would be written larger than it is read, so the value of \"{}\" ({} bytes) is dropped, and the "
+            "file as it was is kept beside it",
+            kFileName, key.substr(0, kLongestKeyShown), size);
+    }
 }
 
 void Preferences::Save() {
     if (!m_changed || m_unreadable) return;
-    Json json = Json::object();
-    for (const auto& entry : m_values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     try {
+        std::string text = Text();
+        while (text.size() > kLargestPreferencesFile) {
+            // Written so, the file would be put aside at the next start, and every value with it.
+            if (!m_damagedText && !m_oversized) m_damagedText = ReadFile(m_path, kLargestPreferencesFile);
+            DropLargestValues(text.size() - kLargestPreferencesFile);
+            text = Text();
+        }
         KeepDamagedFile();
-        ReplaceFile(m_path, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        ReplaceFile(m_path, text);
         m_changed = false;
     } catch (const std::system_error& error) {
-        WarnOfFailedWrite(error);
+        WarnOfFailedWrite(error, "the preferences");
     }
 }
 

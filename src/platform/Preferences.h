@@ -14,8 +14,6 @@ namespace smudgery {
 class Preferences : public System {
 public:
     static constexpr const char* kFileName = "preferences.json";
-    /// Added to the name of the copy of a damaged file.
-    static constexpr const char* kDamagedSuffix = ".damaged";
     using Value = std::variant<int, float, std::string>;
 
     static Preferences& Store() { return Service<Preferences>(); }
@@ -51,6 +49,10 @@ private:
     void Set(const std::string& key, Value value);
     void Parse(const std::string& text);
     void KeepDamagedFile();
+    /// The file's text, in a line for each value when it fits in the largest file that the store reads.
+    std::string Text() const;
+    /// Drops values, the largest first, until the text is shorter by `excess` bytes.
+    void DropLargestValues(size_t excess);
 
     std::filesystem::path m_path;
     std::map<std::string, Value> m_values;

@@ -85,17 +85,22 @@ void ProfileManager::SaveProfile() {
     try {
         KeepDamagedFile();
         ReplaceFile(SavePath(), m_profile.SaveToString());
+    } catch (const std::exception& error) {
+        WarnOfFailedWrite(error, kProgress);
+        return;
+    }
+    // The progress is kept now; what fails from here on is told as the telemetry's.
+    try {
         FrameworkController::Instance().OnGameSave();
         m_profile.m_needsSaving = false;
     } catch (const std::exception& error) {
-        WarnOfFailedWrite(error);
+        WarnOfFailedWrite(error, FrameworkController::kSavedWithTheProfile);
     }
 }
 
 void ProfileManager::KeepDamagedFile() {
     if (!m_damagedText) return;
-    const std::filesystem::path copy = DamagedCopyPath(SavePath());
-    ReplaceFile(copy, *m_damagedText);
+    const std::filesystem::path copy = KeepDamagedCopy(SavePath(), *m_damagedText);
     m_damagedText.reset();
     Log::Info("The save file as it was found is kept as {}", copy.filename().string());
 }

@@ -13,6 +13,8 @@ namespace smudgery {
 class ProfileManager {
 public:
     static constexpr const char* DEFAULT_FILE_NAME = "SaveData.sav";
+    /// What the save file keeps, as a failed write names it.
+    static constexpr const char* kProgress = "progress";
 
     /// Made on first use, which reads the save file or writes a fresh one.
     static ProfileManager& Instance();

@@ -3,6 +3,7 @@
 #include "app/SaveNotice.h"
 #include "engine/core/Files.h"
 #include "engine/ui/Text.h"
+#include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -89,6 +90,31 @@ TEST_F(SaveNoticeTest, SaysSoWhenAWriteFirstFailsInPlay) {
     EXPECT_THAT(Shown(1), ElementsAre());
     EXPECT_TRUE(Launch::IsStartedUp());
     TakeWarnings();
+}
+
+TEST_F(SaveNoticeTest, SaysNothingOfProgressWhenAnotherFileFails) {
+    ServicesStandIn service;
+    service.HoldEvents(true);  // So that there are events to store.
+    const std::vector<std::pair<std::string, std::string>> drafts{{"preferences.json", "the preferences"},
+                                                                  {"evcache", "undelivered events"}};
+    for (const auto& [file, notKept] : drafts) {
+        SCOPED_TRACE(file);
+        Quit();
+        fs::remove_all(DataPath(""));
+        Restart();
+        LoadingScene::StartUp();
+        EXPECT_THAT(Shown(2), ElementsAre());
+        fs::create_directories(DataPath(file + ".new/theirs"));
+        Preferences::Store().SetInt("later", 1);
+        Preferences::Store().Save();
+        ProfileManager::Profile().m_needsSaving = true;
+        ProfileManager::Instance().SaveProfile();
+        EXPECT_THAT(Shown(1), ElementsAre());
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("so " + notKept + " can't be kept until it can")));
+        FailAWrite();  // The save file's own failure is still told.
+        EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1), ElementsAre(HasSubstr("The disk is full.")));
+        TakeWarnings();
+    }
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ struct Damage {
     bool preferencesCopied = false;
     /// The file that is moved aside whole, as the damaged copy, to be replaced; none when no file is.
     std::string putAside;
+    /// Where the damaged file is kept when its first copy's name is taken.
+    std::string keptAs;
 };
 
 class DamagedFilesTest : public EngineTest {
@@ -193,6 +195,37 @@ const std::vector<Damage> kDamages{
      .make = [](const fs::path& data, auto) { Filler(data / "evcache", (uintmax_t{1} << 20) + 1); },
      .warning = "evcache holds more than the 1 MiB that it may",
      .putAside = "evcache"},
+    // Where a damaged file's copy goes, something else may be already.
+    {.name = "the preferences lack their last brace again, beside the copy of an earlier damage",
+     .make =
+         [](const fs::path& data, const std::string& text) {
+             ReplaceFile(data / "preferences.json.damaged", "{\"sound\": 1");
+             ReplaceFile(data / Preferences::kFileName, Replaced(text, "}\n", ""));
+         },
+     .warning = "is damaged",
+     .leftAlone = "preferences.json.damaged",
+     .preferencesCopied = true,
+     .keptAs = "preferences.json.damaged-2"},
+    {.name = "the preferences lack their last brace, and an empty folder has their copy's name",
+     .make =
+         [](const fs::path& data, const std::string& text) {
+             fs::create_directory(data / "preferences.json.damaged");
+             ReplaceFile(data / Preferences::kFileName, Replaced(text, "}\n", ""));
+         },
+     .warning = "is damaged",
+     .leftAlone = "preferences.json.damaged",
+     .preferencesCopied = true,
+     .keptAs = "preferences.json.damaged-2"},
+    {.name = "the event cache is far larger than the service writes, and a folder has its copy's name",
+     .make =
+         [](const fs::path& data, auto) {
+             fs::create_directories(data / "evcache.damaged/theirs");
+             Filler(data / "evcache", (uintmax_t{1} << 20) + 1);
+         },
+     .warning = "evcache holds more than the 1 MiB that it may",
+     .leftAlone = "evcache.damaged",
+     .putAside = "evcache",
+     .keptAs = "evcache.damaged-2"},
     // Drafts that a run killed while writing, or another program, left in place.
     {.name = "the save file's draft leads outside the data folder",
      .make = [](const fs::path& data, auto) { LinkOutside(data / "SaveData.sav.new"); },
@@ -261,14 +294,17 @@ TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
         EXPECT_THAT(TakeErrors(), IsEmpty());
         EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("can't be written"))));
         if (!damage.putAside.empty()) {
-            EXPECT_TRUE(ReadFile(DataPath(damage.putAside + ".damaged"), uintmax_t{1} << 30) == asFound)
-                << "the copy is not the file as it was found";
+            const fs::path copy =
+                damage.keptAs.empty() ? DamagedCopyPath(DataPath(damage.putAside)) : DataPath(damage.keptAs);
+            EXPECT_TRUE(ReadFile(copy, uintmax_t{1} << 30) == asFound) << "the copy is not the file as it was found";
             EXPECT_GT(telemetryLines(), telemetryBefore);
         }
 
         EXPECT_EQ(damage.leftAlone.empty() ? "" : Shape(DataPath(damage.leftAlone)), shape);
         if (damage.preferencesCopied) {
-            EXPECT_EQ(ReadFile(DataPath(Preferences::kFileName) += Preferences::kDamagedSuffix), found);
+            const fs::path copy =
+                damage.keptAs.empty() ? DamagedCopyPath(DataPath(Preferences::kFileName)) : DataPath(damage.keptAs);
+            EXPECT_EQ(ReadFile(copy), found);
             EXPECT_TRUE(nlohmann::json::accept(*ReadFile(DataPath(Preferences::kFileName))));
         }
         Restart();  // What was kept is kept for good.

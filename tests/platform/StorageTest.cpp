@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "platform/EventJournal.h"
 #include "platform/Preferences.h"
@@ -45,6 +47,49 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldPreferencesAndIsRetried) {
     EXPECT_EQ(ReadFile(DataPath(Preferences::kFileName)), before);
     Restart();
     EXPECT_EQ(Preferences::Store().GetInt("sound", 1), 0);
+}
+
+TEST_F(StorageTest, WhatTheStoreWritesItReadsBack) {
+    namespace fs = std::filesystem;
+    constexpr size_t kLargest = size_t{1} << 20;  // The largest file that the store reads.
+    const fs::path path = DataPath(Preferences::kFileName);
+    struct Case {
+        std::string name;
+        /// The file as found, at its size, with a large value.
+        std::function<std::string(const nlohmann::json&)> form;
+        size_t size;
+        bool paddingKept;
+    };
+    const Case cases[] = {
+        {"a file that the store wrote in lines, near the largest",
+         [](const nlohmann::json& json) { return json.dump(2) + '\n'; }, kLargest - 5, true},
+        {"a file that another program wrote on one line, at the largest",
+         [](const nlohmann::json& json) { return json.dump(); }, kLargest, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quit();
+        fs::remove_all(DataPath(""));
+        nlohmann::json json{{"padding", ""}, {"sound", 0}};
+        json["padding"] = std::string(c.size - c.form(json).size(), 'x');
+        const std::string found = c.form(json);
+        ReplaceFile(path, found);
+        Restart();
+        Preferences::Store().SetInt("later", 1);
+        Preferences::Store().Save();
+        EXPECT_LE(fs::file_size(path), kLargest);
+        Restart();
+        EXPECT_EQ(Preferences::Store().GetInt("sound", 1), 0);
+        EXPECT_EQ(Preferences::Store().GetInt("later"), 1);
+        EXPECT_EQ(Preferences::Store().GetString("padding") == json["padding"], c.paddingKept);
+        if (c.paddingKept) {
+            EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+            EXPECT_FALSE(fs::exists(DamagedCopyPath(path)));
+        } else {
+            EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("the value of \"padding\"")));
+            EXPECT_EQ(ReadFile(DamagedCopyPath(path)), found);
+        }
+    }
 }
 
 TEST_F(StorageTest, AJournalRollsOver) {

@@ -120,6 +120,7 @@ TEST_F(SaveFileTest, ABadLineCostsOnlyItselfAndTheFileIsKept) {
             EXPECT_EQ(ReadFile(path), kVeteran) << content;
             EXPECT_EQ(ReadFile(damaged), content);
             EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(bad)));
+            fs::remove(damaged);  // So that the next copy takes its name.
         }
     }
 }
@@ -309,6 +310,73 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
         Quit();
         fs::remove(damaged);
         RestartGame();
+    }
+}
+
+TEST_F(SaveFileTest, EachDamageKeepsItsOwnCopy) {
+    const auto damage = [](int run) { return kVeteran + "trophies:lots" + std::to_string(run) + '\n'; };
+    const int runs = kDamagedCopies + 2;
+    for (int run = 1; run <= runs; ++run) {
+        StartWith(damage(run));
+        EXPECT_EQ(ReadFile(path), kVeteran);
+    }
+    // Up to the bound each has its own; then the last copy gives way, and the first ones, closest to what the player
+    // had, stay.
+    for (int number = 1; number < kDamagedCopies; ++number) {
+        EXPECT_EQ(ReadFile(DamagedCopyPath(path, number)), damage(number)) << number;
+    }
+    EXPECT_EQ(ReadFile(DamagedCopyPath(path, kDamagedCopies)), damage(runs));
+    EXPECT_FALSE(fs::exists(DamagedCopyPath(path, kDamagedCopies + 1)));
+    TakeWarnings();
+}
+
+TEST_F(SaveFileTest, ACopysPlaceThatIsTakenCostsNoSave) {
+    struct Case {
+        std::string name;
+        std::function<void()> take;
+        /// The copy that holds the damaged file; none when no place takes it.
+        int keptAs;
+    };
+    const std::vector<Case> cases{
+        {"an empty folder has the copy's name", [&] { fs::create_directory(damaged); }, 2},
+        {"a folder of files holds the copy's draft", [&] { fs::create_directories(damaged.string() + ".new/theirs"); },
+         2},
+        {"a link has the copy's name", [&] { fs::create_symlink("elsewhere", damaged); }, 2},
+        {"folders have the first two copies' names",
+         [&] {
+             fs::create_directory(damaged);
+             fs::create_directory(DamagedCopyPath(path, 2));
+         },
+         3},
+        {"a folder has every copy's name",
+         [&] {
+             for (int number = 1; number <= kDamagedCopies; ++number)
+                 fs::create_directory(DamagedCopyPath(path, number));
+         },
+         0},
+    };
+    const std::string bad = kVeteran + "trophies:lots\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quit();
+        for (int number = 1; number <= kDamagedCopies; ++number) {
+            fs::remove_all(DamagedCopyPath(path, number));
+            fs::remove_all(DamagedCopyPath(path, number) += ".new");
+        }
+        c.take();
+        StartWith(bad);
+        if (c.keptAs == 0) {
+            EXPECT_EQ(ReadFile(path), bad) << "the damaged file was written over before it was copied";
+            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("something else holds each place of its damaged copy")));
+            continue;
+        }
+        EXPECT_EQ(ReadFile(DamagedCopyPath(path, c.keptAs)), bad);
+        EXPECT_EQ(ReadFile(path), kVeteran);
+        Profile().IncreaseTrophies(5);
+        ProfileManager::Instance().SaveProfile();
+        EXPECT_THAT(*ReadFile(path), HasSubstr("trophies:1239\n"));
+        EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("can't be written"))));
+        EXPECT_FALSE(fs::is_regular_file(damaged)) << "what held the first copy's place was replaced";
     }
 }
 

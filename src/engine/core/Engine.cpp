@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Files.h"
@@ -26,9 +28,10 @@ struct Run {
     /// Game time that no physics step has covered yet.
     double physicsBacklog = 0;
     bool paused = false;
-    std::optional<std::error_code> firstFailedWrite;
-    /// Whether a failure that was no file's (the telemetry library's, say) has been logged.
-    bool otherFailureLogged = false;
+    /// The first failed write of each thing that a run keeps, by what it is named ("progress").
+    std::map<std::string, std::error_code, std::less<>> firstFailedWrites;
+    /// Those of which a failure that was no file's (the telemetry library's, say) has been logged.
+    std::set<std::string, std::less<>> otherFailuresLogged;
 };
 
 std::optional<Run> s_run;
@@ -96,16 +99,15 @@ void detail::KeepService(System* system, std::function<void()> release) {
 
 const std::filesystem::path& DataFolder() { return CurrentRun().dataFolder; }
 
-void WarnOfFailedWrite(const std::exception& error) {
+void WarnOfFailedWrite(const std::exception& error, std::string_view notKept) {
     Run& run = CurrentRun();
     // Only a file that the system refused tells of the disk; whatever else failed on the way is logged alone.
     if (const auto* cause = dynamic_cast<const std::system_error*>(&error)) {
-        if (run.firstFailedWrite) return;
-        run.firstFailedWrite = cause->code();
-    } else if (std::exchange(run.otherFailureLogged, true)) {
+        if (!run.firstFailedWrites.try_emplace(std::string(notKept), cause->code()).second) return;
+    } else if (!run.otherFailuresLogged.emplace(notKept).second) {
         return;
     }
-    Log::Warning("The data folder can't be written, so progress is not kept until it can: {}", error.what());
+    Log::Warning("The data folder can't be written, so {} can't be kept until it can: {}", notKept, error.what());
 }
 
 Engine::Engine(EngineOptions options) {
@@ -149,7 +151,11 @@ void Engine::RunFrame(float seconds) {
     world.LoadRequestedScene();
 }
 
-std::optional<std::error_code> FirstFailedWrite() { return CurrentRun().firstFailedWrite; }
+std::optional<std::error_code> FirstFailedWrite(std::string_view notKept) {
+    const auto& failures = CurrentRun().firstFailedWrites;
+    const auto found = failures.find(notKept);
+    return found == failures.end() ? std::nullopt : std::optional(found->second);
+}
 
 const EngineOptions& Engine::Options() { return CurrentRun().options; }
 

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -78,6 +80,43 @@ void WriteAndSync(const std::filesystem::path& path, std::string_view content) {
     if (fsync(file.Number()) != 0 || !file.Close()) ThrowLastError(path);
 }
 
+/// Nothing at all is there, not even a link that leads nowhere.
+bool IsFree(const std::filesystem::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+bool IsPlainFile(const std::filesystem::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Tries each copy's name that nothing holds, in order, and when none takes the copy, the last copy's place if a file
+/// of the game's is there. Whatever else holds a name (a folder, a link, a draft that can't be taken away) is left as
+/// it is.
+template <class Keep>
+std::filesystem::path KeepAtCopysPlace(const std::filesystem::path& path, const Keep& keep) {
+    std::exception_ptr firstFailure;
+    const auto tryAt = [&](const std::filesystem::path& copy, bool free) {
+        try {
+            keep(copy, free);
+            return true;
+        } catch (const std::system_error&) {
+            if (!firstFailure) firstFailure = std::current_exception();
+            return false;
+        }
+    };
+    for (int number = 1; number <= kDamagedCopies; ++number) {
+        const std::filesystem::path copy = DamagedCopyPath(path, number);
+        if (IsFree(copy) && tryAt(copy, true)) return copy;
+    }
+    const std::filesystem::path last = DamagedCopyPath(path, kDamagedCopies);
+    if (IsPlainFile(last) && tryAt(last, false)) return last;
+    if (firstFailure) std::rethrow_exception(firstFailure);
+    throw Refusal(std::errc::file_exists,
+                  fmt::format("{}: something else holds each place of its damaged copy", path.string()));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t largest) {
@@ -120,8 +159,25 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     }
 }
 
-std::filesystem::path DamagedCopyPath(const std::filesystem::path& path) { return path.string() + ".damaged"; }
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path, int number) {
+    return path.string() + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+}
 
-void PutAside(const std::filesystem::path& path) { std::filesystem::rename(path, DamagedCopyPath(path)); }
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::string_view content) {
+    // Replacing a file works the same at a free name and in the last copy's place.
+    return KeepAtCopysPlace(path,
+                            [&](const std::filesystem::path& copy, bool /*free*/) { ReplaceFile(copy, content); });
+}
+
+std::filesystem::path PutAside(const std::filesystem::path& path) {
+    return KeepAtCopysPlace(path, [&](const std::filesystem::path& copy, bool free) {
+        // At a free name, a file that came there meanwhile is never moved over.
+        const unsigned flags = free ? RENAME_NOREPLACE : 0;
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), flags) == 0) return;
+        // A file system that can't refuse to replace; the name was free a moment ago.
+        if (errno == EINVAL && free && rename(path.c_str(), copy.c_str()) == 0) return;
+        ThrowLastError(copy);
+    });
+}
 
 }  // namespace smudgery

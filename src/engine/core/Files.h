@@ -12,11 +12,12 @@ namespace smudgery {
 /// The folder of the player's files. It may be missing or read-only.
 const std::filesystem::path& DataFolder();
 
-/// Logs that one of the player's files could not be written. Only the run's first failure of a file (a
-/// std::system_error) is logged, and the first of anything else that failed on the way, such as a library.
-void WarnOfFailedWrite(const std::exception& error);
-/// The cause of the run's first failed write of a file, once one has failed.
-std::optional<std::error_code> FirstFailedWrite();
+/// Logs that one of the player's files could not be written, and what of theirs is not kept, such as "progress" or "the
+/// preferences". For each, only the run's first failure of a file (a std::system_error) is logged, and the first of
+/// anything else that failed on the way, such as a library.
+void WarnOfFailedWrite(const std::exception& error, std::string_view notKept);
+/// The cause of the run's first failed write of what is named so, once one has failed.
+std::optional<std::error_code> FirstFailedWrite(std::string_view notKept);
 
 /// Far more than any file that the game reads; a larger one is surely not what it seems.
 inline constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;
@@ -29,10 +30,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t
 /// missing folders. Throws std::system_error when it fails.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
-/// Where a player's file that the game could not take as it was is kept, beside it, as it was found.
-std::filesystem::path DamagedCopyPath(const std::filesystem::path& path);
-/// Moves a file that the game won't read to its damaged copy's place, over an earlier copy. Throws
-/// std::filesystem::filesystem_error when it can't.
-void PutAside(const std::filesystem::path& path);
+/// How many copies of a damaged file are kept beside it, so that a damage that comes back on every run can't fill the
+/// disk.
+inline constexpr int kDamagedCopies = 5;
+
+/// The name of the numbered copy of a player's file that the game could not take as it was: NAME.damaged for the
+/// first, NAME.damaged-2 and on for later ones.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path, int number = 1);
+/// Keeps the file's content as the game found it as a new copy beside it, under the first copy's name that nothing
+/// holds. When all are taken, the last copy gives way, so an earlier copy, which holds what the player had before the
+/// first damage, is never replaced. Returns where it went. Throws std::system_error when no copy's place takes it.
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::string_view content);
+/// Moves a file that the game won't read to a new copy's place, as KeepDamagedCopy chooses it. Returns where it went.
+/// Throws std::system_error when it can't.
+std::filesystem::path PutAside(const std::filesystem::path& path);
 
 }  // namespace smudgery

@@ -137,10 +137,9 @@ std::string ZelnManager::LoadUnsentEventsFromCache() {
         // nothing replaces it.
         m_oversizedCache = true;
         try {
-            PutOversizedCacheAside();
             Log::Warning("The event cache is put aside as {}, and its events are lost: {}",
-                         DamagedCopyPath(unsentEventsPath).filename().string(), error.what());
-        } catch (const std::filesystem::filesystem_error& refusal) {
+                         PutOversizedCacheAside().filename().string(), error.what());
+        } catch (const std::system_error& refusal) {
             Log::Warning("The event cache is left unread where it is, as it can't be put aside ({}): {}",
                          refusal.code().message(), error.what());
         }
@@ -148,9 +147,10 @@ std::string ZelnManager::LoadUnsentEventsFromCache() {
     }
 }
 
-void ZelnManager::PutOversizedCacheAside() {
-    PutAside(unsentEventsPath);
+std::filesystem::path ZelnManager::PutOversizedCacheAside() {
+    const std::filesystem::path copy = PutAside(unsentEventsPath);
     m_oversizedCache = false;
+    return copy;
 }
 
 void ZelnManager::WriteUnsentEventsToCache(const std::string& events) const { ReplaceFile(unsentEventsPath, events); }

@@ -61,8 +61,8 @@ private:
                    const std::vector<std::string>& allowedEventsToBeCached) const;
     std::unique_ptr<TozuServices::AsyncResult_Empty> CreateSession(const std::string& playerStartParams);
     void OnSessionOpened();
-    /// Throws std::filesystem::filesystem_error when it can't.
-    void PutOversizedCacheAside();
+    /// Returns where the cache went. Throws std::system_error when it can't be moved.
+    std::filesystem::path PutOversizedCacheAside();
 
     std::string mApplicationId;
     std::string mBuildId;
