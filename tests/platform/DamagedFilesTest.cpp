@@ -212,6 +212,26 @@ const std::vector<Damage> kDamages{
              }
          },
      .leftAlone = "analytics/app.jsonl"},
+    {.name = "the analytics journals lead outside the data folder",
+     .make =
+         [](const fs::path& data, auto) {
+             const fs::path outside = Outside(data.parent_path());
+             ReplaceFile(outside, "not the game's");
+             for (const char* name : {"app", "telemetry", "attribution"}) {
+                 Link(data / "analytics" / (std::string(name) + ".jsonl"), outside);
+             }
+         },
+     .leftAlone = "../outside"},
+    {.name = "the analytics folder leads outside the data folder",
+     .make =
+         [](const fs::path& data, auto) {
+             const fs::path elsewhere = Outside(data.parent_path()) += "-analytics";
+             fs::remove_all(data / "analytics");
+             fs::create_directory(elsewhere);
+             ReplaceFile(elsewhere / "app.jsonl", "not the game's");
+             fs::create_directory_symlink(elsewhere, data / "analytics");
+         },
+     .leftAlone = "../outside-analytics/app.jsonl"},
     {.name = "the event cache is a pipe",
      .make = [](const fs::path& data, auto) { Pipe(data / "evcache"); },
      .warning = "evcache is a pipe, not a plain file",
