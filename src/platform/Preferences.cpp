@@ -140,7 +140,10 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::KeepDamagedFile() {
-    if (m_oversized) PutAside(m_path);
+    if (m_oversized) {
+        HoldFolderFor(m_path);
+        PutAside(m_path);
+    }
     m_oversized = false;
     if (m_damagedText) ReplaceFile(DamagedCopyPath(m_path), *m_damagedText);
     m_damagedText.reset();

@@ -109,6 +109,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
+    HoldFolderFor(path);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path draft = path.string() + ".new";
     try {

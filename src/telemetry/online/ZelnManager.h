@@ -61,7 +61,8 @@ private:
                    const std::vector<std::string>& allowedEventsToBeCached) const;
     std::unique_ptr<TozuServices::AsyncResult_Empty> CreateSession(const std::string& playerStartParams);
     void OnSessionOpened();
-    /// Throws std::filesystem::filesystem_error when it can't.
+    /// Throws std::filesystem::filesystem_error when it can't, and std::system_error where another copy of the game now
+    /// holds the data folder.
     void PutOversizedCacheAside();
 
     std::string mApplicationId;
