@@ -85,6 +85,22 @@ exec {lock}>&-
 grep -q "in use by another copy" second
 [[ $(ls -lR --time-style=full-iso data && cat data/SaveData.sav data/preferences.json) == "$before" ]]
 
+# A closed terminal quits the game as closing its window does: it says goodbye, rather than being cut off.
+lines() { wc -l <data/analytics/app.jsonl; }
+closed=$(grep -c '"app_closed"' data/analytics/app.jsonl)
+started=$(lines)
+"$build/playtest" --data-dir data --now "$now" forever.txt 2>hung &
+game=$!
+for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine.
+    (($(lines) > started)) && break
+    sleep 0.01
+done
+kill -HUP $game
+status=0
+wait $game || status=$?
+[[ $status == 1 && $(<hung) == *"asked to quit"* ]]
+has $((closed + 1)) '"app_closed"' analytics/app.jsonl
+
 # A copy of the program has no online-services library beside it.
 cp "$build/playtest" .
 rm -r data log

@@ -39,6 +39,7 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
         code == std::errc::directory_not_empty) {
         return "Something else is in the place of its files.";
     }
+    if (code == std::errc::resource_unavailable_try_again) return "Another copy of the game now uses its folder.";
     return "The disk won't take what it writes.";
 }
 

@@ -24,7 +24,13 @@ void AppAnalyticsSdk::LogEvent(const std::string& name, const std::vector<Parame
         std::visit([&](const auto& value) { data.Add(parameter.name, value); }, parameter.value);
     }
     if (debugLogging) Log::Info("App analytics: {}", name);
-    EventJournal(DataFolder(), "app").Append(EventJournal::Line(name, data.Text()));
+    const EventJournal journal(DataFolder(), "app");
+    try {
+        HoldFolderFor(journal.Path());
+    } catch (const std::system_error&) {
+        return;  // Another copy's; the player hears of it from the next save.
+    }
+    journal.Append(EventJournal::Line(name, data.Text()));
 }
 
 }  // namespace smudgery

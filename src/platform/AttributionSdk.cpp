@@ -10,7 +10,13 @@ void AttributionSdk::SendEvent(const std::string& name, const Parameters& parame
     if (!m_started) return;
     JsonObject data;
     for (const auto& [key, value] : parameters) data.Add(key, value);
-    EventJournal(DataFolder(), "attribution").Append(EventJournal::Line(name, data.Text()));
+    const EventJournal journal(DataFolder(), "attribution");
+    try {
+        HoldFolderFor(journal.Path());
+    } catch (const std::system_error&) {
+        return;  // Another copy's; the player hears of it from the next save.
+    }
+    journal.Append(EventJournal::Line(name, data.Text()));
 }
 
 }  // namespace smudgery

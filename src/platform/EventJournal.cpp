@@ -19,13 +19,22 @@ std::string EventJournal::Line(std::string_view name, std::string_view dataJson)
 bool EventJournal::Append(const std::string& line) const {
     std::error_code error;
     fs::create_directories(m_path.parent_path(), error);
-    const uintmax_t size = fs::file_size(m_path, error);
-    if (!error && size + line.size() >= kRollOverBytes) fs::rename(m_path, m_path.string() + ".1", error);
+    // Neither its folder nor the journal is opened through a link, which could lead out of the data folder.
+    const int folder = open(m_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    const std::string name = m_path.filename().string();
+    const std::string older = name + ".1";
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<uintmax_t>(status.st_size) + line.size() >= kRollOverBytes) {
+        renameat(folder, name.c_str(), folder, older.c_str());
+    }
 
     // Without O_NONBLOCK, opening a pipe waits for a reader that may never come.
-    const int file = open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int file =
+        openat(folder, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    close(folder);
     if (file < 0) return false;
-    struct stat status {};
     // Only a plain file keeps what is written to it.
     bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
     const std::string text = line + '\n';

@@ -19,6 +19,12 @@ void NotificationCenter::Send(const Notification& notification, const std::strin
 
 void NotificationCenter::CancelAll() {
     m_scheduled.clear();
+    try {
+        HoldFolderFor(DataFolder() / kFileName);
+    } catch (const std::system_error& error) {
+        WarnOfFailedWrite(error, "the reminders");
+        return;
+    }
     std::error_code ignored;
     std::filesystem::remove(DataFolder() / kFileName, ignored);
 }

@@ -2,6 +2,7 @@
 #include "app/LoadingScene.h"
 #include "app/SaveNotice.h"
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/ui/Text.h"
 #include "platform/Preferences.h"
 #include "profile/ProfileManager.h"
@@ -115,6 +116,20 @@ TEST_F(SaveNoticeTest, SaysNothingOfProgressWhenAnotherFileFails) {
         EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1), ElementsAre(HasSubstr("The disk is full.")));
         TakeWarnings();
     }
+}
+
+TEST_F(SaveNoticeTest, SaysSoOnceWhenAnotherCopyNowUsesTheFolder) {
+    LoadingScene::StartUp();
+    EXPECT_THAT(Shown(2), ElementsAre());
+    fs::remove_all(DataPath(""));  // To start afresh, in another copy.
+    const FolderLock otherCopy(DataPath(""));
+    ProfileManager::Profile().m_needsSaving = true;
+    ProfileManager::Instance().SaveProfile();
+    EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1),
+                ElementsAre(StartsWith("Another copy of the game now uses its folder.")));
+    ProfileManager::Instance().SaveProfile();
+    EXPECT_THAT(Shown(1), ElementsAre());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("is now used by another copy of the game")));
 }
 
 }  // namespace

@@ -245,6 +245,26 @@ const std::vector<Damage> kDamages{
              }
          },
      .leftAlone = "analytics/app.jsonl"},
+    {.name = "the analytics journals lead outside the data folder",
+     .make =
+         [](const fs::path& data, auto) {
+             const fs::path outside = Outside(data.parent_path());
+             ReplaceFile(outside, "not the game's");
+             for (const char* name : {"app", "telemetry", "attribution"}) {
+                 Link(data / "analytics" / (std::string(name) + ".jsonl"), outside);
+             }
+         },
+     .leftAlone = "../outside"},
+    {.name = "the analytics folder leads outside the data folder",
+     .make =
+         [](const fs::path& data, auto) {
+             const fs::path elsewhere = Outside(data.parent_path()) += "-analytics";
+             fs::remove_all(data / "analytics");
+             fs::create_directory(elsewhere);
+             ReplaceFile(elsewhere / "app.jsonl", "not the game's");
+             fs::create_directory_symlink(elsewhere, data / "analytics");
+         },
+     .leftAlone = "../outside-analytics/app.jsonl"},
     {.name = "the event cache is a pipe",
      .make = [](const fs::path& data, auto) { Pipe(data / "evcache"); },
      .warning = "evcache is a pipe, not a plain file",
@@ -314,15 +334,18 @@ TEST_F(DamagedFilesTest, EveryGoodValueIsKeptAndEveryFaultNamed) {
     }
 }
 
+/// The plain files in the folder and its subfolders, by path, with what they hold.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path()).value_or("");
+    }
+    return files;
+}
+
 TEST_F(DamagedFilesTest, ASecondCopyIsRefusedTheFolderAndWritesNothing) {
     PlayAGoodRun();
-    const auto snapshot = [&] {
-        std::map<std::string, std::string> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataPath(""))) {
-            if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path()).value_or("");
-        }
-        return files;
-    };
+    const auto snapshot = [&] { return Contents(DataPath("")); };
     const auto before = snapshot();
     {
         const FolderLock otherCopy(DataPath(""));
@@ -371,6 +394,67 @@ TEST_F(DamagedFilesTest, OneCopyAtATimeHoldsTheFolderWhateverItsLockFileIs) {
         }
         Restart();  // The folder is free again, and its lock file as it was.
         EXPECT_EQ(Shape(lockFile), before);
+    }
+}
+
+TEST_F(DamagedFilesTest, ARunWritesOnlyInAFolderThatItHolds) {
+    const fs::path data = DataPath("").parent_path();
+    const fs::path target = data.parent_path() / "target";
+    struct Start {
+        std::string name;
+        /// Whether the data folder is a link to `target`, which is missing at start-up.
+        bool link;
+        /// Done while the run plays, before another copy starts on the folder.
+        std::function<void()> make;
+        std::string warning;
+    };
+    const Start starts[] = {
+        {"the folder is deleted while the run plays, to start afresh", false, [&] { fs::remove_all(data); },
+         "is now used by another copy of the game"},
+        // Until the folder is made, nothing is locked, as nothing can be kept.
+        {"the folder is a link whose folder is made only after start-up", true, [&] { fs::create_directory(target); },
+         "can't be written"},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        Quit();
+        fs::remove_all(data);
+        fs::remove_all(target);
+        if (start.link) fs::create_directory_symlink(target, data);
+        Restart();
+        LoadingScene::StartUp();
+        RunSeconds(2);
+        ProfileManager::Profile().m_trophies = 7;
+        ProfileManager::Profile().m_doubleTrophyTimeStamp = static_cast<int64_t>(kStartTime) + 600;  // A reminder.
+        start.make();
+        // Everything by which a run writes, removes or appends: the save, the preferences, the reminders of a pause
+        // and their removal, and the analytics of both.
+        bool reminded = false;
+        const auto play = [&] {
+            ProfileManager::Profile().m_trophies += 5;
+            ProfileManager::Profile().m_needsSaving = true;
+            ProfileManager::Instance().SaveProfile();
+            Preferences::Store().SetInt("later", Preferences::Store().GetInt("later") + 1);
+            Preferences::Store().Save();
+            Engine::SetPaused(true);
+            reminded = fs::exists(DataPath("notifications.jsonl"));
+            Engine::SetPaused(false);
+        };
+        {
+            const FolderLock otherCopy(DataPath(""));
+            const auto before = Contents(DataPath(""));
+            play();
+            RunSeconds(1);
+            EXPECT_EQ(Contents(DataPath("")), before) << "the run wrote in another copy's folder";
+            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(start.warning)));
+        }
+        // Once the other copy has gone, the run takes the folder, and holds it.
+        play();
+        EXPECT_THAT(*ReadFile(DataPath("SaveData.sav")), HasSubstr("trophies:17"));
+        EXPECT_TRUE(reminded);
+        EXPECT_THROW(FolderLock{DataPath("")}, FolderInUse);
+        Quit();
+        TakeWarnings();
     }
 }
 

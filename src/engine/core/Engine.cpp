@@ -78,6 +78,15 @@ void RunPhysics(World& world) {
     CallSystems(&System::AfterPhysics, Clamp01(static_cast<float>(backlog / Time::kPhysicsStep)));
 }
 
+/// Whether the path names the folder or something in it. Only the path's words count, as what they lead to may be gone.
+bool LiesIn(const std::filesystem::path& path, std::filesystem::path folder) {
+    if (folder.empty()) return false;
+    folder = folder.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // Without a trailing separator.
+    const std::filesystem::path relative = path.lexically_normal().lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 void ReleaseServices(Run& run) {
     run.systems.clear();
     // One at a time, since a destructor may ask for a service.
@@ -98,6 +107,10 @@ void detail::KeepService(System* system, std::function<void()> release) {
 }
 
 const std::filesystem::path& DataFolder() { return CurrentRun().dataFolder; }
+
+void HoldFolderFor(const std::filesystem::path& path) {
+    if (s_run && LiesIn(path, s_run->dataFolder)) s_run->dataFolderLock->Follow();
+}
 
 void WarnOfFailedWrite(const std::exception& error, std::string_view notKept) {
     Run& run = CurrentRun();

@@ -148,6 +148,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
+    HoldFolderFor(path);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path draft = path.string() + ".new";
     try {
@@ -170,6 +171,7 @@ std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::st
 }
 
 std::filesystem::path PutAside(const std::filesystem::path& path) {
+    HoldFolderFor(path);
     return KeepAtCopysPlace(path, [&](const std::filesystem::path& copy, bool free) {
         // At a free name, a file that came there meanwhile is never moved over.
         const unsigned flags = free ? RENAME_NOREPLACE : 0;

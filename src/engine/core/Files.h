@@ -12,6 +12,12 @@ namespace smudgery {
 /// The folder of the player's files. It may be missing or read-only.
 const std::filesystem::path& DataFolder();
 
+/// To be called before anything is written, appended to or removed at `path`. Where it lies in the data folder, makes
+/// sure that the run holds the folder that the data folder's path leads to now: one deleted or replaced since, or not
+/// made at start, is made and locked afresh. Throws std::system_error where another copy of the game holds it, or it
+/// can't be locked, and so nothing may be written there. Elsewhere, and without a run, it does nothing.
+void HoldFolderFor(const std::filesystem::path& path);
+
 /// Logs that one of the player's files could not be written, and what of theirs is not kept, such as "progress" or "the
 /// preferences". For each, only the run's first failure of a file (a std::system_error) is logged, and the first of
 /// anything else that failed on the way, such as a library.
@@ -27,7 +33,7 @@ inline constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;
 std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t largest = kLargestFile);
 
 /// Replaces the file so that a crash or a full disk at any moment leaves the old content or the new, whole. Creates
-/// missing folders. Throws std::system_error when it fails.
+/// missing folders, and holds the data folder first (HoldFolderFor). Throws std::system_error when it fails.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 /// How many copies of a damaged file are kept beside it, so that a damage that comes back on every run can't fill the

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,33 +22,66 @@ int OpenLockFile(const std::filesystem::path& path) {
     return descriptor;
 }
 
-}  // namespace
-
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    if (folder.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder, error)) return;
-    // The folder itself is locked as well as `.lock`, so that two copies never share it, whatever `.lock` has become;
-    // `.lock` is what earlier versions lock.
-    m_folder = Take(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
-    m_file = Take(OpenLockFile(folder / kFileName), folder);
-    if (m_folder < 0 && m_file < 0) {
-        throw FolderNotLocked(
-            fmt::format("the data folder {} can't be locked, so another copy of the game could write over its files",
-                        folder.string()));
-    }
+/// Locks the descriptor without waiting. False where another holds it. One that is no good for a lock is closed and
+/// becomes -1.
+bool TryLock(int& descriptor) {
+    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool taken = errno == EWOULDBLOCK;
+    close(std::exchange(descriptor, -1));
+    return !taken;
 }
 
-int FolderLock::Take(int descriptor, const std::filesystem::path& folder) {
-    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
-    const int cause = errno;
-    close(descriptor);
-    if (cause == EWOULDBLOCK) {
-        Release();
-        throw FolderInUse(fmt::format("the data folder {} is in use by another copy of the game", folder.string()));
+}  // namespace
+
+FolderLock::FolderLock(std::filesystem::path folder) : m_path(std::move(folder)) {
+    MakeAndLock("is in use by another copy of the game");
+}
+
+void FolderLock::Follow() {
+    struct stat status {};
+    if (m_held && stat(m_path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        Identity{status.st_dev, status.st_ino} == *m_held) {
+        return;
     }
-    return -1;
+    MakeAndLock("is now used by another copy of the game");
+}
+
+void FolderLock::MakeAndLock(std::string_view inUse) {
+    if (m_path.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(m_path, error);
+    if (!std::filesystem::is_directory(m_path, error)) return;
+
+    // The folder itself is locked as well as `.lock`, so that two copies never share it, whatever `.lock` has become;
+    // `.lock` is what earlier versions lock.
+    int folder = open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int cause = folder < 0 ? errno : ENOLCK;
+    bool free = TryLock(folder);
+    int file = -1;
+    if (free) {
+        file = OpenLockFile(m_path / kFileName);
+        free = TryLock(file);
+    }
+    if (!free) {
+        for (const int descriptor : {folder, file}) {
+            if (descriptor >= 0) close(descriptor);
+        }
+        throw FolderInUse(std::make_error_code(std::errc::resource_unavailable_try_again),
+                          fmt::format("the data folder {} {}", m_path.string(), inUse));
+    }
+    if (folder < 0 && file < 0) {
+        throw FolderNotLocked(
+            std::error_code(cause, std::generic_category()),
+            fmt::format("the data folder {} can't be locked, so another copy of the game could write over its files",
+                        m_path.string()));
+    }
+    struct stat status {};
+    const bool known = (folder >= 0 ? fstat(folder, &status) : stat(m_path.c_str(), &status)) == 0;
+    Release();
+    m_folder = folder;
+    m_file = file;
+    m_held.reset();
+    if (known) m_held = Identity{status.st_dev, status.st_ino};
 }
 
 FolderLock::~FolderLock() { Release(); }

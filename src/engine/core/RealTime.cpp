@@ -24,7 +24,7 @@ void QuitOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { Engine::RequestQuit(); };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 void RunInRealTime(Engine& engine, const std::function<void()>& betweenFrames) {

@@ -6,7 +6,8 @@ namespace smudgery {
 
 class Engine;
 
-/// Makes SIGINT and SIGTERM ask the engine to quit. A second one ends the process at once.
+/// Makes SIGINT, SIGTERM and SIGHUP (the terminal closed) ask the engine to quit, as closing the window does. A second
+/// one ends the process at once.
 void QuitOnSignals();
 
 /// Runs frames at the target frame rate until the engine is asked to quit, and calls `betweenFrames` after each.

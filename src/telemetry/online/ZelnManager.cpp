@@ -69,6 +69,7 @@ bool ZelnManager::Configure(const std::string& gameSku, const std::string& gameS
 std::unique_ptr<AsyncResult_Empty> ZelnManager::CreateSession(const std::string& playerStartParams) {
     std::string previousEvents;
     try {
+        HoldFolderFor(unsentEventsPath);  // What the library delivers goes into the data folder too.
         previousEvents = LoadUnsentEventsFromCache();
     } catch (const std::system_error& error) {
         // An open session would delete or replace the file.
@@ -97,6 +98,11 @@ void ZelnManager::OnSessionOpened() {
 bool ZelnManager::Send(const std::string& name, const Analytics::Attributes* optParams) {
     const std::unique_ptr<EventClient> client = mFacade ? mFacade->getEventClient() : nullptr;
     if (!client) return false;
+    try {
+        HoldFolderFor(unsentEventsPath);  // What the library delivers goes into the data folder.
+    } catch (const std::system_error&) {
+        return false;  // Another copy's; the player hears of it from the next save.
+    }
     const EventInfoCustom event =
         optParams ? EventInfoCustom(name, Analytics::ToJson(*optParams)) : EventInfoCustom(name);
     return client->pushEvent(event) == PushEventResult::Success;
@@ -156,6 +162,7 @@ std::filesystem::path ZelnManager::PutOversizedCacheAside() {
 void ZelnManager::WriteUnsentEventsToCache(const std::string& events) const { ReplaceFile(unsentEventsPath, events); }
 
 void ZelnManager::DeleteUnsentEventCache() const {
+    HoldFolderFor(unsentEventsPath);
     std::error_code ignored;
     std::filesystem::remove(unsentEventsPath, ignored);
 }
