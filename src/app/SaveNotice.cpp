@@ -12,7 +12,9 @@ namespace smudgery {
 static const Registration<SaveNotice> registration;
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
-    schema.Field("m_panel", &SaveNotice::m_panel).Field("m_cause", &SaveNotice::m_cause);
+    schema.Field("m_panel", &SaveNotice::m_panel)
+        .Field("m_title", &SaveNotice::m_title)
+        .Field("m_cause", &SaveNotice::m_cause);
 }
 
 void SaveNotice::Open() {
@@ -44,9 +46,13 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
 
 void SaveNotice::OnCreate() {
     Hide();
-    if (const std::optional<std::error_code>& refusal = ProfileManager::Instance().Refusal()) {
+    const ProfileManager& profiles = ProfileManager::Instance();
+    if (const std::optional<std::error_code>& refusal = profiles.Refusal()) {
         m_writeFailureTold = true;
-        Show(ReadCause(*refusal));
+        ShowNotKept(ReadCause(*refusal));
+    } else if (const std::optional<std::string>& copy = profiles.UnreadableCopy()) {
+        Show("Your saved progress couldn't be read",
+             "A copy of it is kept as " + *copy + ", and the game starts afresh.");
     }
 }
 
@@ -54,15 +60,20 @@ void SaveNotice::OnFrame() {
     if (!m_writeFailureTold) {
         if (const std::optional<std::error_code> failure = FirstFailedWrite()) {
             m_writeFailureTold = true;
-            Show(WriteCause(*failure));
+            ShowNotKept(WriteCause(*failure));
         }
     }
     // Real seconds, so that it goes away in a paused match too.
     if (IsShown() && (m_secondsLeft -= Time::UnscaledDelta()) <= 0) Hide();
 }
 
-void SaveNotice::Show(const std::string& cause) {
-    if (m_cause) m_cause->SetText(cause + " You can play on, but what you do now won't be kept.");
+void SaveNotice::ShowNotKept(const std::string& cause) {
+    Show("Your progress can't be saved right now", cause + " You can play on, but what you do now won't be kept.");
+}
+
+void SaveNotice::Show(const std::string& title, const std::string& words) {
+    if (m_title) m_title->SetText(title);
+    if (m_cause) m_cause->SetText(words);
     if (m_panel) m_panel->SetActive(true);
     m_secondsLeft = kShownSeconds;
 }

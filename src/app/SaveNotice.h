@@ -10,7 +10,8 @@ namespace smudgery {
 class Text;
 
 /// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
-/// read, and when a write first fails. It takes no touch, so that it never keeps the player from a control below it.
+/// read, and when a write first fails. At start it also tells them when their save file held nothing that the game
+/// could read, so that they start afresh. It takes no touch, so that it never keeps the player from a control below it.
 class SaveNotice : public Component {
 public:
     static void Describe(Schema<SaveNotice>& schema);
@@ -30,10 +31,12 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void Show(const std::string& cause);
+    void Show(const std::string& title, const std::string& words);
+    void ShowNotKept(const std::string& cause);
     void Hide();
 
     Ref<SceneObject> m_panel;
+    Ref<Text> m_title;
     Ref<Text> m_cause;
     float m_secondsLeft = 0;
     /// A failed write is told of once; a refused save file counts as one.
