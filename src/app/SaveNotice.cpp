@@ -4,12 +4,18 @@
 #include "engine/assets/Schema.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "profile/ProfileManager.h"
 
 namespace smudgery {
 
 static const Registration<SaveNotice> registration;
+static const Registration<NoticePlace> placeRegistration;
+
+void NoticePlace::Describe(Schema<NoticePlace>& schema) { schema.Field("m_rank", &NoticePlace::m_rank); }
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
     schema.Field("m_panel", &SaveNotice::m_panel)
@@ -45,6 +51,11 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
 }
 
 void SaveNotice::OnCreate() {
+    if (m_panel) {
+        const RectTransform& area = *m_panel->Get<RectTransform>();
+        m_usualPosition = area.anchoredPosition();
+        m_usualSize = area.size();
+    }
     Hide();
     const ProfileManager& profiles = ProfileManager::Instance();
     if (const std::optional<std::error_code>& refusal = profiles.Refusal()) {
@@ -75,12 +86,35 @@ void SaveNotice::Show(const std::string& title, const std::string& words) {
     if (m_title) m_title->SetText(title);
     if (m_cause) m_cause->SetText(words);
     if (m_panel) m_panel->SetActive(true);
+    if (m_panel) Place();
     m_secondsLeft = kShownSeconds;
 }
 
 void SaveNotice::Hide() {
     if (m_panel) m_panel->SetActive(false);
     m_secondsLeft = 0;
+}
+
+void SaveNotice::OnLateFrame() {
+    if (IsShown()) Place();
+}
+
+void SaveNotice::Place() {
+    Ref<NoticePlace> best;
+    for (const Ref<NoticePlace>& place : Scene::FindAll<NoticePlace>()) {
+        if (!best || place->rank() >= best->rank()) best = place;
+    }
+    RectTransform& area = *m_panel->Get<RectTransform>();
+    if (!best) {
+        area.SetAnchoredPosition(m_usualPosition);
+        area.SetSize(m_usualSize);
+        return;
+    }
+    // The panel hangs from the middle of the canvas's top edge, and the canvas covers the screen.
+    const Rect room = best->Get<RectTransform>()->ScreenRect();
+    const float scale = Canvas::scaleFactor();
+    area.SetSize(Vec2(room.width, room.height) / scale);
+    area.SetAnchoredPosition(Vec2(room.Center().x - Screen::Width() / 2.0f, room.Max().y - Screen::Height()) / scale);
 }
 
 bool SaveNotice::IsShown() const { return m_panel && m_panel->IsActive(); }

@@ -31,16 +31,34 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
+    /// Over the place that the open screen keeps for it, or where the template puts it.
+    void Place();
     void Show(const std::string& title, const std::string& words);
     void ShowNotKept(const std::string& cause);
     void Hide();
 
     Ref<SceneObject> m_panel;
+    Vec2 m_usualPosition;
+    Vec2 m_usualSize;
     Ref<Text> m_title;
     Ref<Text> m_cause;
     float m_secondsLeft = 0;
     /// A failed write is told of once; a refused save file counts as one.
     bool m_writeFailureTold = false;
+};
+
+/// Keeps a part of its screen free for the save notice, clear of every heading, banner, figure and control there at
+/// each size; the notice takes its rectangle.
+class NoticePlace : public Component {
+public:
+    static void Describe(Schema<NoticePlace>& schema);
+
+    int rank() const { return m_rank; }
+
+private:
+    /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
+    int m_rank = 0;
 };
 
 }  // namespace smudgery
