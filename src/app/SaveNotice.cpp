@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/touch/TouchControls.h"
 #include "profile/ProfileManager.h"
 
 namespace smudgery {
@@ -15,7 +16,11 @@ namespace smudgery {
 static const Registration<SaveNotice> registration;
 static const Registration<NoticePlace> placeRegistration;
 
-void NoticePlace::Describe(Schema<NoticePlace>& schema) { schema.Field("m_rank", &NoticePlace::m_rank); }
+void NoticePlace::Describe(Schema<NoticePlace>& schema) {
+    schema.Field("m_rank", &NoticePlace::m_rank).Field("m_underControls", &NoticePlace::m_underControls);
+}
+
+bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
     schema.Field("m_panel", &SaveNotice::m_panel)
@@ -102,7 +107,7 @@ void SaveNotice::OnLateFrame() {
 void SaveNotice::Place() {
     Ref<NoticePlace> best;
     for (const Ref<NoticePlace>& place : Scene::FindAll<NoticePlace>()) {
-        if (!best || place->rank() >= best->rank()) best = place;
+        if (place->IsFree() && (!best || place->rank() >= best->rank())) best = place;
     }
     RectTransform& area = *m_panel->Get<RectTransform>();
     if (!best) {

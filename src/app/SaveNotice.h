@@ -55,10 +55,13 @@ public:
     static void Describe(Schema<NoticePlace>& schema);
 
     int rank() const { return m_rank; }
+    /// Whether it is free now: a place where the on-screen controls lie in play is free only while they are away.
+    bool IsFree() const;
 
 private:
     /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
     int m_rank = 0;
+    bool m_underControls = false;
 };
 
 }  // namespace smudgery
