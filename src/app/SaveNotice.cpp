@@ -90,8 +90,10 @@ void SaveNotice::ShowNotKept(const std::string& cause) {
 void SaveNotice::Show(const std::string& title, const std::string& words) {
     if (m_title) m_title->SetText(title);
     if (m_cause) m_cause->SetText(words);
-    if (m_panel) m_panel->SetActive(true);
-    if (m_panel) Place();
+    if (m_panel) {
+        m_panel->SetActive(true);
+        Place();
+    }
     m_secondsLeft = kShownSeconds;
 }
 

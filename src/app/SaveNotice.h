@@ -11,7 +11,8 @@ class Text;
 
 /// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
 /// read, and when a write first fails. At start it also tells them when their save file held nothing that the game
-/// could read, so that they start afresh. It takes no touch, so that it never keeps the player from a control below it.
+/// could read, so that they start afresh. It lies in the place that the open screen keeps for it, and takes no touch,
+/// so that it never keeps the player from a control below it.
 class SaveNotice : public Component {
 public:
     static void Describe(Schema<SaveNotice>& schema);
