@@ -153,6 +153,14 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
              return PartsShown({&ObjectNamed("Readouts"), &Human().InGameUI()->Object()}, {&Human().Object()});
          }},
         {"the results", [&] { endMatch(), RunSeconds(5); }, [] { return PartsShown({&ObjectNamed("Results")}); }},
+        {"a royale's results",
+         [this] {
+             Profile().AddSeenTutorial(GameMode::BATTLE_ROYALE);
+             GoTo(SCENE::MAP_THEISLAND_BATTLE_ROYALE);
+             RunSeconds(12);
+             EndRoyaleAt(1);
+         },
+         [] { return PartsShown({&ObjectNamed("RoyaleResults")}); }},
     };
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
         for (const auto& screen : screens) {
