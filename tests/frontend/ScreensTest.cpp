@@ -10,6 +10,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/GameObjectExt.h"
 #include "frontend/hud/PlayerIngameUI.h"
 #include "frontend/screens/ScreenResultsButtons.h"
 #include "frontend/screens/ScreenTutorial.h"
@@ -152,7 +153,13 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
          [] {
              return PartsShown({&ObjectNamed("Readouts"), &Human().InGameUI()->Object()}, {&Human().Object()});
          }},
-        {"the results", [&] { endMatch(), RunSeconds(5); }, [] { return PartsShown({&ObjectNamed("Results")}); }},
+        {"the results", [&] { endMatch(), RunSeconds(5); },
+         [] {
+             Parts parts = PartsShown({&ObjectNamed("Results")});
+             const Ref<SceneObject> badge = GameObjectExt::FindObjectRecursive(ObjectNamed("Results"), "Versus");
+             parts.emplace_back("the VS badge", badge->Get<RectTransform>()->ScreenRect());
+             return parts;
+         }},
         {"a royale's results",
          [this] {
              Profile().AddSeenTutorial(GameMode::BATTLE_ROYALE);
