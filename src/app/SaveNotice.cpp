@@ -4,15 +4,28 @@
 #include "engine/assets/Schema.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/touch/TouchControls.h"
 #include "profile/ProfileManager.h"
 
 namespace smudgery {
 
 static const Registration<SaveNotice> registration;
+static const Registration<NoticePlace> placeRegistration;
+
+void NoticePlace::Describe(Schema<NoticePlace>& schema) {
+    schema.Field("m_rank", &NoticePlace::m_rank).Field("m_underControls", &NoticePlace::m_underControls);
+}
+
+bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
-    schema.Field("m_panel", &SaveNotice::m_panel).Field("m_cause", &SaveNotice::m_cause);
+    schema.Field("m_panel", &SaveNotice::m_panel)
+        .Field("m_title", &SaveNotice::m_title)
+        .Field("m_cause", &SaveNotice::m_cause);
 }
 
 void SaveNotice::Open() {
@@ -44,10 +57,19 @@ std::string SaveNotice::WriteCause(const std::error_code& code) {
 }
 
 void SaveNotice::OnCreate() {
+    if (m_panel) {
+        const RectTransform& area = *m_panel->Get<RectTransform>();
+        m_usualPosition = area.anchoredPosition();
+        m_usualSize = area.size();
+    }
     Hide();
-    if (const std::optional<std::error_code>& refusal = ProfileManager::Instance().Refusal()) {
+    const ProfileManager& profiles = ProfileManager::Instance();
+    if (const std::optional<std::error_code>& refusal = profiles.Refusal()) {
         m_writeFailureTold = true;
-        Show(ReadCause(*refusal));
+        ShowNotKept(ReadCause(*refusal));
+    } else if (const std::optional<std::string>& copy = profiles.UnreadableCopy()) {
+        Show("Your saved progress couldn't be read",
+             "A copy of it is kept as " + *copy + ", and the game starts afresh.");
     }
 }
 
@@ -55,22 +77,52 @@ void SaveNotice::OnFrame() {
     if (!m_writeFailureTold) {
         if (const std::optional<std::error_code> failure = FirstFailedWrite(ProfileManager::kProgress)) {
             m_writeFailureTold = true;
-            Show(WriteCause(*failure));
+            ShowNotKept(WriteCause(*failure));
         }
     }
     // Real seconds, so that it goes away in a paused match too.
     if (IsShown() && (m_secondsLeft -= Time::UnscaledDelta()) <= 0) Hide();
 }
 
-void SaveNotice::Show(const std::string& cause) {
-    if (m_cause) m_cause->SetText(cause + " You can play on, but what you do now won't be kept.");
-    if (m_panel) m_panel->SetActive(true);
+void SaveNotice::ShowNotKept(const std::string& cause) {
+    Show("Your progress can't be saved right now", cause + " You can play on, but what you do now won't be kept.");
+}
+
+void SaveNotice::Show(const std::string& title, const std::string& words) {
+    if (m_title) m_title->SetText(title);
+    if (m_cause) m_cause->SetText(words);
+    if (m_panel) {
+        m_panel->SetActive(true);
+        Place();
+    }
     m_secondsLeft = kShownSeconds;
 }
 
 void SaveNotice::Hide() {
     if (m_panel) m_panel->SetActive(false);
     m_secondsLeft = 0;
+}
+
+void SaveNotice::OnLateFrame() {
+    if (IsShown()) Place();
+}
+
+void SaveNotice::Place() {
+    Ref<NoticePlace> best;
+    for (const Ref<NoticePlace>& place : Scene::FindAll<NoticePlace>()) {
+        if (place->IsFree() && (!best || place->rank() >= best->rank())) best = place;
+    }
+    RectTransform& area = *m_panel->Get<RectTransform>();
+    if (!best) {
+        area.SetAnchoredPosition(m_usualPosition);
+        area.SetSize(m_usualSize);
+        return;
+    }
+    // The panel hangs from the middle of the canvas's top edge, and the canvas covers the screen.
+    const Rect room = best->Get<RectTransform>()->ScreenRect();
+    const float scale = Canvas::scaleFactor();
+    area.SetSize(Vec2(room.width, room.height) / scale);
+    area.SetAnchoredPosition(Vec2(room.Center().x - Screen::Width() / 2.0f, room.Max().y - Screen::Height()) / scale);
 }
 
 bool SaveNotice::IsShown() const { return m_panel && m_panel->IsActive(); }

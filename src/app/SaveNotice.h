@@ -10,7 +10,9 @@ namespace smudgery {
 class Text;
 
 /// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
-/// read, and when a write first fails. It takes no touch, so that it never keeps the player from a control below it.
+/// read, and when a write first fails. At start it also tells them when their save file held nothing that the game
+/// could read, so that they start afresh. It lies in the place that the open screen keeps for it, and takes no touch,
+/// so that it never keeps the player from a control below it.
 class SaveNotice : public Component {
 public:
     static void Describe(Schema<SaveNotice>& schema);
@@ -30,14 +32,37 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void Show(const std::string& cause);
+    void OnLateFrame() override;
+    /// Over the place that the open screen keeps for it, or where the template puts it.
+    void Place();
+    void Show(const std::string& title, const std::string& words);
+    void ShowNotKept(const std::string& cause);
     void Hide();
 
     Ref<SceneObject> m_panel;
+    Vec2 m_usualPosition;
+    Vec2 m_usualSize;
+    Ref<Text> m_title;
     Ref<Text> m_cause;
     float m_secondsLeft = 0;
     /// A failed write is told of once; a refused save file counts as one.
     bool m_writeFailureTold = false;
+};
+
+/// Keeps a part of its screen free for the save notice, clear of every heading, banner, figure and control there at
+/// each size; the notice takes its rectangle.
+class NoticePlace : public Component {
+public:
+    static void Describe(Schema<NoticePlace>& schema);
+
+    int rank() const { return m_rank; }
+    /// Whether it is free now: a place where the on-screen controls lie in play is free only while they are away.
+    bool IsFree() const;
+
+private:
+    /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
+    int m_rank = 0;
+    bool m_underControls = false;
 };
 
 }  // namespace smudgery

@@ -23,12 +23,20 @@ constexpr float kFallingInView = 0.35f;
 /// Upright, the sticks and buttons fill the bottom of the screen up to a little below this share of its height:
 /// the followed character's feet stay above it.
 constexpr float kUprightLowestFeet = 0.42f;
+/// Upright, the board and the news along the top come down to about 0.7 of the screen's height, and a character with
+/// its name over it stands some 0.1 of it tall: its feet stay below this share.
+constexpr float kUprightHighestFeet = 0.58f;
 
 /// From where an edge of the view meets the ground to a camera at that height.
 Vec3 OffsetFromGround(const Vec3& backward, float turn, const Vec3& axis, float height) {
     constexpr float kFlattest = 0.01f;  // An edge at or above the horizon meets the ground very far away.
     const Vec3 edge = AngleAxis(turn, axis) * backward;
     return edge * (height / std::max(edge.y, kFlattest));
+}
+
+/// The turn up from the middle of the view to the row at that share of the screen's height, from the bottom.
+float TurnUpToRow(float share, float halfHeight) {
+    return std::atan((2 * share - 1) * std::tan(halfHeight * kDegToRad)) * kRadToDeg;
 }
 
 float ClampOrCentre(float value, float low, float high) {
@@ -122,12 +130,12 @@ void PlayerCamera::KeepLevelInView() {
     const float sunk = Clamp(target->Position().y / Player::kDeathHeight, 0.0f, 1.0f);
     const float share = Lerp(kTargetInView, kFallingInView, sunk);
     float below = halfHeight * share;
+    float above = halfHeight * share;
     if (Screen::IsPortrait()) {
-        // The turn from the middle of the view down to that row of the screen.
-        const float lowest = std::atan((1 - 2 * kUprightLowestFeet) * std::tan(halfHeight * kDegToRad)) * kRadToDeg;
-        below = std::min(below, lowest);
+        below = std::min(below, -TurnUpToRow(kUprightLowestFeet, halfHeight));
+        above = std::min(above, TurnUpToRow(kUprightHighestFeet, halfHeight));
     }
-    KeepTargetInView(backward, below, halfHeight * share, halfWidth * share);
+    KeepTargetInView(backward, below, above, halfWidth * share);
     Object().SetPosition(currentPos);
 }
 

@@ -57,10 +57,12 @@ public:
     /// `longest` letters, and without white space around it.
     static std::string CleanName(std::string_view text, size_t longest, std::string_view refused = {});
 
+    enum class Read { Whole, InPart, Nothing };
+
     std::string SaveToString() const;
     /// Skips each line, or item of a list, that can't be parsed, and brings each value into the range that the game
-    /// writes, with a warning. False when there was one, or when no line had a known key.
-    bool LoadFromString(std::string_view text);
+    /// writes, with a warning. `InPart` when there was one, `Nothing` when no line had a known key.
+    Read LoadFromString(std::string_view text);
 
     /// Puts the default in place of each index or name that the game's data doesn't have, with a warning. Returns
     /// whether there was one.

@@ -73,9 +73,10 @@ ProfileManager::ProfileManager() {
 }
 
 void ProfileManager::Load(std::string text) {
-    const bool whole = m_profile.LoadFromString(text);
+    const PlayerProfile::Read reading = m_profile.LoadFromString(text);
+    m_unreadable = reading == PlayerProfile::Read::Nothing;
     // A value that the data lacks (a later version's colour, say) survives in the copy.
-    if (!m_profile.FitToGameData() && whole) return;
+    if (!m_profile.FitToGameData() && reading == PlayerProfile::Read::Whole) return;
     m_damagedText = std::move(text);
     m_profile.m_needsSaving = true;
 }
@@ -103,6 +104,7 @@ void ProfileManager::KeepDamagedFile() {
     const std::filesystem::path copy = KeepDamagedCopy(SavePath(), *m_damagedText);
     m_damagedText.reset();
     Log::Info("The save file as it was found is kept as {}", copy.filename().string());
+    if (m_unreadable) m_unreadableCopy = copy.filename().string();
 }
 
 void ProfileManager::CreateNames() {

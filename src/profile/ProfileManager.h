@@ -28,6 +28,8 @@ public:
 
     /// Why the save file was not read, when it exists but can't be; the run is then never saved.
     const std::optional<std::error_code>& Refusal() const { return m_refusal; }
+    /// The name of the copy that a save file with nothing the game could read was kept as, once it is kept.
+    const std::optional<std::string>& UnreadableCopy() const { return m_unreadableCopy; }
 
     void CreateNames();
     std::string GetRandomName();
@@ -41,6 +43,9 @@ private:
     std::optional<std::error_code> m_refusal;
     /// The file as it was found, when it had bad lines and is not yet copied aside.
     std::optional<std::string> m_damagedText;
+    /// The file as it was found had no line that the game knows, so the player starts afresh.
+    bool m_unreadable = false;
+    std::optional<std::string> m_unreadableCopy;
     std::vector<std::string> sm_names;
 };
 

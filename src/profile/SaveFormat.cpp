@@ -472,7 +472,7 @@ std::string PlayerProfile::SaveToString() const {
     return text;
 }
 
-bool PlayerProfile::LoadFromString(std::string_view text) {
+PlayerProfile::Read PlayerProfile::LoadFromString(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     const std::vector<std::string_view> lines = Lines(text);
     const bool ended = text.ends_with('\n') || text.ends_with('\r');
@@ -505,9 +505,9 @@ bool PlayerProfile::LoadFromString(std::string_view text) {
         // Whatever this file is, it is no profile, so none of its lines is carried on.
         m_unknownLines.clear();
         Log::Warning("{} has no line that the game knows", kFileName);
-        return false;
+        return Read::Nothing;
     }
-    return faulty == 0;
+    return faulty == 0 ? Read::Whole : Read::InPart;
 }
 
 }  // namespace smudgery

@@ -76,6 +76,38 @@ TEST_F(SaveNoticeTest, SaysOnceWhyProgressCantBeKeptAndGoesAwayWhilePlayGoesOn) 
     }
 }
 
+// Such a file is kept aside and the player starts as a new one; a write that fails later is still told of.
+TEST_F(SaveNoticeTest, SaysOnceThatASaveFileWithNothingReadableIsKeptAsideAndPlayStartsAfresh) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> files[] = {
+        {"all zeros", std::string(4096, '\0')},
+        {"empty", ""},
+        {"line ends only", "\n\r\n\n\r"},
+        {"UTF-16", "\xFF\xFEn\0a\0m\0e\0:\0M\0o\0\n\0t\0r\0o\0p\0h\0i\0e\0s\0:\0\x35\0\x30\0\n\0"s},
+        {"random bytes", "\x8f\x03\xd1\xfe\x7a\x00\x91\x5c\xe0\x2b\x3a\xc4\x6e"s},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        Quit();
+        fs::remove_all(DataPath(""));
+        fs::create_directories(DataPath(""));
+        ReplaceFile(DataPath("SaveData.sav"), text);
+        Restart();
+        LoadingScene::StartUp();
+        EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1),
+                    ElementsAre("A copy of it is kept as SaveData.sav.damaged, and the game starts afresh."));
+        EXPECT_EQ(ComponentOn<Text>("Title").text(), "Your saved progress couldn't be read");
+        EXPECT_EQ(ReadFile(DataPath("SaveData.sav.damaged")), text);
+        EXPECT_TRUE(Launch::IsStartedUp());
+        EXPECT_EQ(ProfileManager::Profile().m_trophies, 0);
+        EXPECT_FALSE(ProfileManager::Profile().m_tutorialDone);
+        FailAWrite();
+        EXPECT_THAT(Shown(1), ElementsAre(HasSubstr("The disk is full.")));
+        EXPECT_EQ(ComponentOn<Text>("Title").text(), "Your progress can't be saved right now");
+        TakeWarnings();
+    }
+}
+
 TEST_F(SaveNoticeTest, SaysSoWhenAWriteFirstFailsInPlay) {
     ServicesStandIn service;
     LoadingScene::StartUp();

@@ -151,6 +151,49 @@ TEST_F(HudTest, AFallIntoTheSeaIsSeenClearOfTheControls) {
     }
 }
 
+// Upright, the board and the news take the top of the screen: at a level's far edge the camera keeps the character and
+// its name below them, as it keeps them above the controls at the near edge.
+TEST_F(HudTest, UprightTheCharacterStandsClearOfTheBoardAndTheNews) {
+    // On the yard's top row, on the island's northern shore, and where tic-tac-toe starts.
+    const std::pair<std::string, Vec3> cases[] = {{"TicTacToe", {1.5f, 0, 17.5f}},
+                                                  {"TheIsland_BattleRoyale", {0, 0, 17}},
+                                                  {"TheFort_Bucket_2vs2", {0, 0, 15.5f}}};
+    for (const auto& [map, place] : cases) {
+        StartMatch(map);
+        Screen::SetSize({720, 1280});
+        Human().Object().SetPosition(place);
+        Conquer(0, 1, TREE_SKILL_TYPE::DEFENSE);
+        RunSeconds(1);
+        ASSERT_TRUE(Piece("TreeBanner").IsActive()) << map;
+        ASSERT_GT(Human().GetPosition().y, -0.5f) << map << ": it has not fallen";
+
+        // The character from its feet up to the top of its name, and as wide as either.
+        const Vec2 feet(Camera::Main()->WorldToScreenPoint(Human().GetPosition()));
+        const Rect name = OverlayPiece(Human(), "Name").Get<RectTransform>()->ScreenRect();
+        constexpr float kHalfWidth = 40;
+        const Rect figure = Rect::FromCorners({std::min(name.x, feet.x - kHalfWidth), feet.y},
+                                              {std::max(name.Max().x, feet.x + kHalfWidth), name.Max().y});
+        std::vector<const SceneObject*> news{&Piece("TreeBanner")};
+        for (int line = 0; line < Piece("Feed").ChildCount(); ++line) {
+            if (Piece("Feed").Child(line).IsActive()) news.push_back(&Piece("Feed").Child(line));
+        }
+        if (GameObjectExt::FindObjectRecursive(GameUI::instance->Object(), "Board")) {
+            for (const Ref<BattleRoyaleLeaderboardBar>& bar :
+                 Piece("Board").GetAllInChildren<BattleRoyaleLeaderboardBar>(Search::Active))
+                news.push_back(&bar->Object());
+        }
+        for (const SceneObject* part : news) {
+            const Rect area = part->Get<RectTransform>()->ScreenRect();
+            const bool overlaps = area.x < figure.Max().x && figure.x < area.Max().x && area.y < figure.Max().y &&
+                                  figure.y < area.Max().y;
+            EXPECT_FALSE(overlaps) << map << " at " << place.x << ", " << place.z << ": " << part->Name() << " from "
+                                   << area.y << " to " << area.Max().y << ", the character from " << figure.y << " to "
+                                   << figure.Max().y;
+        }
+        EXPECT_GT(feet.y / 1280, 0.41f) << map << ": clear of the controls too";
+    }
+}
+
 // The news of the last moments stays up with the result, beside it.
 TEST_F(HudTest, TheLastNewsShowsWithTheResultAndClearOfIt) {
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {

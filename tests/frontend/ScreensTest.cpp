@@ -1,16 +1,21 @@
 #include <fmt/format.h>
 
+#include "characters/PlayerRenderSet.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/GameObjectExt.h"
 #include "frontend/hud/PlayerIngameUI.h"
 #include "frontend/screens/ScreenResultsButtons.h"
+#include "frontend/screens/ScreenTutorial.h"
 #include "match/modes/BattleRoyaleController.h"
+#include "support/FullDisk.h"
 #include "support/MatchTest.h"
 
 namespace smudgery {
@@ -79,6 +84,119 @@ private:
         return ObjectNamed(Match().battleRoyaleController() ? "RoyaleResults" : "Results");
     }
 };
+
+// What a screen shows under these roots: its texts and controls, other than those as wide as the screen that take a tap
+// beside the others, and its figures, which a canvas draws in screen pixels; and these figures in the world.
+std::vector<std::pair<std::string, Rect>> PartsShown(const std::vector<const SceneObject*>& roots,
+                                                     const std::vector<const SceneObject*>& inTheWorld = {}) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const auto add = [&](const Renderer& renderer, bool onCanvas) {
+        const Bounds bounds = renderer.WorldBounds();
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z);
+            const Vec2 seen = onCanvas ? Vec2(point) : Vec2(Camera::Main()->WorldToScreenPoint(point));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        parts.emplace_back("figure " + renderer.Object().Name(), Rect::FromCorners(low, high));
+    };
+    for (const SceneObject* root : roots) {
+        for (const Ref<Text>& text : root->GetAllInChildren<Text>(Search::Active)) {
+            if (!text->text().empty()) parts.emplace_back(text->text(), text->Get<RectTransform>()->ScreenRect());
+        }
+        for (const Ref<Button>& button : root->GetAllInChildren<Button>(Search::Active)) {
+            const Rect area = button->Get<RectTransform>()->ScreenRect();
+            if (area.width < Screen::Width()) parts.emplace_back(button->Object().Name(), area);
+        }
+        for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(Search::Active)) add(*renderer, true);
+    }
+    for (const SceneObject* root : inTheWorld) {
+        for (const Ref<Renderer>& renderer : root->GetAllInChildren<Renderer>(Search::Active)) add(*renderer, false);
+    }
+    return parts;
+}
+
+TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
+    using Parts = std::vector<std::pair<std::string, Rect>>;
+    const auto endMatch = [this] {
+        Profile().AddSeenTutorial(GameMode::PAINT);
+        GoTo(SCENE::MAP_THEFORT_PAINT);
+        RunSeconds(12);
+        ASSERT_TRUE(Match().IsPlaying());
+        Match().m_gameTimer = 0.01f;
+        RunSeconds(0.6f);
+    };
+    const auto openMenu = [this] {
+        Profile().m_ftuxDone = true;
+        GoTo(SCENE::MAIN_MENU);
+    };
+    const struct {
+        std::string name;
+        std::function<void()> open;
+        std::function<Parts()> shown;
+        bool uprightOnly = false;
+    } screens[] = {
+        {"the first lesson's card", [this] { GoTo(SCENE::MAP_1), RunSeconds(1.5f); },
+         [] { return PartsShown({&Scene::FindFirst<ScreenTutorial>()->Object()}); }},
+        {"the main menu", openMenu, [] { return PartsShown({&ObjectNamed("Overlay")}, {&ObjectNamed("Roster")}); },
+         true},
+        {"the mode picker",
+         [&] {
+             openMenu();
+             ObjectNamed("Play").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         [] { return PartsShown({&ObjectNamed("Picker")}); }},
+        {"a match's end", endMatch,
+         [] {
+             return PartsShown({&ObjectNamed("Readouts"), &Human().InGameUI()->Object()}, {&Human().Object()});
+         }},
+        {"the results", [&] { endMatch(), RunSeconds(5); },
+         [] {
+             Parts parts = PartsShown({&ObjectNamed("Results")});
+             const Ref<SceneObject> badge = GameObjectExt::FindObjectRecursive(ObjectNamed("Results"), "Versus");
+             parts.emplace_back("the VS badge", badge->Get<RectTransform>()->ScreenRect());
+             return parts;
+         }},
+        {"a royale's results",
+         [this] {
+             Profile().AddSeenTutorial(GameMode::BATTLE_ROYALE);
+             GoTo(SCENE::MAP_THEISLAND_BATTLE_ROYALE);
+             RunSeconds(12);
+             EndRoyaleAt(1);
+         },
+         [] { return PartsShown({&ObjectNamed("RoyaleResults")}); }},
+    };
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
+        for (const auto& screen : screens) {
+            if (screen.uprightOnly && size.x > size.y) continue;
+            const std::string where = fmt::format("{} at {}x{}", screen.name, size.x, size.y);
+            RestartGame();
+            Screen::SetSize(size);
+            screen.open();
+            {
+                const FullDisk full;
+                Profile().m_needsSaving = true;
+                ProfileManager::Instance().SaveProfile();
+            }
+            RunFrames(2);
+            const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
+            ASSERT_TRUE(notice.IsActive()) << where;
+            const Rect shown = notice.Get<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.Max().x <= size.x && shown.Max().y <= size.y) << where;
+            for (const auto& [part, area] : screen.shown()) {
+                const bool overlaps = area.x < shown.Max().x && shown.x < area.Max().x && area.y < shown.Max().y &&
+                                      shown.y < area.Max().y;
+                EXPECT_FALSE(overlaps) << where << ": the notice from " << shown.x << ", " << shown.y << " to "
+                                       << shown.Max().x << ", " << shown.Max().y << " lies over " << part << " from "
+                                       << area.x << ", " << area.y << " to " << area.Max().x << ", " << area.Max().y;
+            }
+            TakeWarnings();
+        }
+    }
+}
 
 TEST_F(ScreensTest, ANewModeWaitsBehindItsCardOnlyOnce) {
     GoTo(SCENE::MAP_THEFORT_BUCKET_2v2);
