@@ -146,4 +146,21 @@ expect 1 "-:1: " play 'shot /dev/null/shot.png'
 mkdir scenes
 echo 'objects: {Thing: {NoSuchComponent: {}}}' >scenes/SC_Broken.yaml
 expect 1 "-:1: the game logged an error" play 'load SC_Broken'
+
+# A folder in place of the rivals' names is named once, and the rivals play on without names.
+cp -r "$root/assets" nameless
+rm nameless/data/Misc/names.txt
+mkdir -p nameless/data/Misc/names.txt/theirs
+output=$("$build/playtest" --assets nameless - 2>&1 <<<'load SC_Map_TheFort_PaintMode
+until control Play
+tap Play
+until state PLAYING
+wait 1
+report')
+if [[ $(grep -c "^error: data/Misc/names.txt:1: a folder stands in the file's place" <<<"$output") != 1 ||
+    $output == *exception* ||
+    $output != *'"state":"PLAYING"'* ]]; then
+    printf 'a folder in place of the names should be named once, and the match should go on:\n%s\n\n' "$output"
+    failed=1
+fi
 exit $failed

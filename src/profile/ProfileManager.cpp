@@ -14,6 +14,9 @@ namespace {
 /// reading it could take all memory.
 constexpr uintmax_t kLargestSaveFile = 64 << 20;
 
+/// The rivals' names, one a line.
+constexpr const char* kNamesFile = "data/Misc/names.txt";
+
 std::filesystem::path SavePath() { return DataFolder() / ProfileManager::DEFAULT_FILE_NAME; }
 
 std::string WithNumber(const std::string& name, int min, int max) {
@@ -109,7 +112,13 @@ void ProfileManager::KeepDamagedFile() {
 
 void ProfileManager::CreateNames() {
     if (!sm_names.empty()) return;
-    std::string text = Assets::ReadText("data/Misc/names.txt").value_or("");
+    std::string text;
+    try {
+        text = Assets::ReadText(kNamesFile).value_or("");
+    } catch (const AssetError& error) {
+        // Like a missing list, one that can't be read leaves the rivals without names, and the match goes on.
+        Assets::Report(error);
+    }
     std::ranges::replace(text, '\r', '\n');  // Whichever line ends the editor wrote.
     // A rival's name is saved as it was shown, so it holds no separator of the save file.
     constexpr char kSeparators[] = {PlayerProfile::FIRST_LEVEL_SEPARATOR, PlayerProfile::SECOND_LEVEL_SEPARATOR,
