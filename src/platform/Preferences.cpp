@@ -168,7 +168,10 @@ std::string Preferences::Text() const {
 void Preferences::DropLargestValues(size_t excess) {
     std::vector<std::pair<size_t, std::string>> sizes;
     for (const auto& [key, value] : m_values) {
-        const size_t size = std::visit([](const auto& held) { return Json(held).dump().size(); }, value);
+        // Measured as it is written: a text from the device may hold letters that are not UTF-8.
+        const size_t size = std::visit(
+            [](const auto& held) { return Json(held).dump(-1, ' ', false, Json::error_handler_t::replace).size(); },
+            value);
         sizes.emplace_back(key.size() + size + kMemberFrame, key);
     }
     std::ranges::sort(sizes, std::greater{});

@@ -59,12 +59,15 @@ TEST_F(StorageTest, WhatTheStoreWritesItReadsBack) {
         std::function<std::string(const nlohmann::json&)> form;
         size_t size;
         bool paddingKept;
+        /// A text that the game keeps too, such as a date in the words of the device's language.
+        std::string text;
     };
+    const auto oneLine = [](const nlohmann::json& json) { return json.dump(); };
     const Case cases[] = {
         {"a file that the store wrote in lines, near the largest",
          [](const nlohmann::json& json) { return json.dump(2) + '\n'; }, kLargest - 5, true},
-        {"a file that another program wrote on one line, at the largest",
-         [](const nlohmann::json& json) { return json.dump(); }, kLargest, false},
+        {"a file that another program wrote on one line, at the largest", oneLine, kLargest, false},
+        {"the same, and a text of a language whose letters are not UTF-8", oneLine, kLargest, false, "f\xE9vrier"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,11 +79,13 @@ TEST_F(StorageTest, WhatTheStoreWritesItReadsBack) {
         ReplaceFile(path, found);
         Restart();
         Preferences::Store().SetInt("later", 1);
+        if (!c.text.empty()) Preferences::Store().SetString("text", c.text);
         Preferences::Store().Save();
         EXPECT_LE(fs::file_size(path), kLargest);
         Restart();
         EXPECT_EQ(Preferences::Store().GetInt("sound", 1), 0);
         EXPECT_EQ(Preferences::Store().GetInt("later"), 1);
+        EXPECT_EQ(Preferences::Store().GetString("text").substr(0, 1), c.text.substr(0, 1));
         EXPECT_EQ(Preferences::Store().GetString("padding") == json["padding"], c.paddingKept);
         if (c.paddingKept) {
             EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
