@@ -117,6 +117,8 @@ TEST_F(SaveNoticeTest, SaysSoWhenAWriteFirstFailsInPlay) {
     ProfileManager::Profile().m_needsSaving = true;
     ProfileManager::Instance().SaveProfile();
     EXPECT_THAT(Shown(1), ElementsAre());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Storing undelivered events failed: cable")))
+        << "the library failed, not the data folder";
     FailAWrite();
     EXPECT_THAT(Shown(SaveNotice::kShownSeconds + 1), ElementsAre(HasSubstr("The disk is full.")));
     FailAWrite();

@@ -114,13 +114,14 @@ void HoldFolderFor(const std::filesystem::path& path) {
 
 void WarnOfFailedWrite(const std::exception& error, std::string_view notKept) {
     Run& run = CurrentRun();
-    // Only a file that the system refused tells of the disk; whatever else failed on the way is logged alone.
+    // Only a file that the system refused tells of the disk; whatever else failed on the way (a library, say) is logged
+    // alone, and not as the data folder's.
     if (const auto* cause = dynamic_cast<const std::system_error*>(&error)) {
         if (!run.firstFailedWrites.try_emplace(std::string(notKept), cause->code()).second) return;
-    } else if (!run.otherFailuresLogged.emplace(notKept).second) {
-        return;
+        Log::Warning("The data folder can't be written, so {} can't be kept until it can: {}", notKept, error.what());
+    } else if (run.otherFailuresLogged.emplace(notKept).second) {
+        Log::Warning("Storing {} failed: {}", notKept, error.what());
     }
-    Log::Warning("The data folder can't be written, so {} can't be kept until it can: {}", notKept, error.what());
 }
 
 Engine::Engine(EngineOptions options) {
