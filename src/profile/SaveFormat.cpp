@@ -435,7 +435,10 @@ bool ReadLine(std::string_view text, size_t number, Profile& profile, Reading& r
     const size_t end = known ? rest.find(kAfterKey) : std::string_view::npos;
     reading.unterminated = reading.unterminated && end == std::string_view::npos;
     const Form form = known ? line->form : Form::Single;
-    if (reading.unterminated && form == Form::Single)
+    // A table that a later line replaces is one value: cut short, it could pass for a smaller one, and the earlier
+    // line's stands.
+    const bool oneValue = form == Form::Single || (form == Form::Table && reading.earlierLine != 0);
+    if (reading.unterminated && oneValue)
         throw std::invalid_argument("the file ends in it without a line end, so its value may be cut short");
     if (known) {
         line->read(rest.substr(0, end), profile, reading);

@@ -274,6 +274,10 @@ TEST_F(SaveFileTest, DamagedFilesKeepEveryGoodValueAndNameEachFault) {
          VeteranWith("leaderboard_entries:Zed#5@"),
          {"line 26 of SaveData.sav, \"leaderboard_entries:Zed#5@\": line 16 gives this key too, and this later line's "
           "value is kept"}},
+        {"a leaderboard given twice, the later cut short",
+         kVeteran + "leaderboard_entries:Zed#5@Ul",
+         kVeteran,
+         {"line 26 of SaveData.sav, \"leaderboard_entries:Zed#5@Ul\": the file ends in it without a line end"}},
         {"counts given twice",
          kVeteran + "trophies:50\ngames_won:30\nscore:12\n",
          Replaced(Replaced(VeteranWith("trophies:50"), "games_won:22", "games_won:30"), "score:3.5E-06", "score:12"),
