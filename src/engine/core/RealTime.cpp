@@ -23,8 +23,12 @@ Clock::duration FrameLength() {
 void QuitOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { Engine::RequestQuit(); };
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    action.sa_flags = SA_RESTART;
+    // A closed terminal hangs up twice: its shell passes the hangup on, and the kernel sends another as the shell
+    // exits. So a hangup only ever asks, and the second would otherwise cut the quit short.
+    sigaction(SIGHUP, &action, nullptr);
+    action.sa_flags |= SA_RESETHAND;
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 
 void RunInRealTime(Engine& engine, const std::function<void()>& betweenFrames) {
