@@ -35,8 +35,9 @@ bool EventJournal::Append(const std::string& line) const {
         openat(folder, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     close(folder);
     if (file < 0) return false;
-    // Only a plain file keeps what is written to it.
-    bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    // Only a plain file keeps what is written to it, and only one of no other name: another name (a hard link) may be
+    // a file outside the data folder.
+    bool written = fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
     const std::string text = line + '\n';
     for (std::string_view rest = text; written && !rest.empty();) {
         const ssize_t count = write(file, rest.data(), rest.size());

@@ -19,7 +19,8 @@ public:
     /// {"name": ..., "data": ...}
     static std::string Line(std::string_view name, std::string_view dataJson);
 
-    /// False when it could not be written. A journal or an `analytics` folder that is a link is not written through.
+    /// False when it could not be written. A journal or an `analytics` folder that is a link, or a journal that has
+    /// another name, is not written through.
     bool Append(const std::string& line) const;
 
     const std::filesystem::path& Path() const { return m_path; }

@@ -255,6 +255,18 @@ const std::vector<Damage> kDamages{
              }
          },
      .leftAlone = "../outside"},
+    {.name = "the analytics journals are other names of a file outside the data folder",
+     .make =
+         [](const fs::path& data, auto) {
+             const fs::path outside = Outside(data.parent_path());
+             ReplaceFile(outside, "not the game's");
+             for (const char* name : {"app", "telemetry", "attribution"}) {
+                 const fs::path journal = data / "analytics" / (std::string(name) + ".jsonl");
+                 fs::remove(journal);
+                 fs::create_hard_link(outside, journal);
+             }
+         },
+     .leftAlone = "../outside"},
     {.name = "the analytics folder leads outside the data folder",
      .make =
          [](const fs::path& data, auto) {
