@@ -470,5 +470,39 @@ TEST_F(DamagedFilesTest, ARunWritesOnlyInAFolderThatItHolds) {
     }
 }
 
+TEST_F(DamagedFilesTest, ATelemetrySessionOpensOnlyInAFolderThatTheRunHolds) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "lost once the session is asked for" : "lost before start-up");
+        Quit();
+        fs::remove_all(DataPath(""));
+        // An earlier run whose events wait in the cache, to be delivered as the next session opens.
+        service.HoldEvents(true);
+        Restart();
+        LoadingScene::StartUp();
+        RunSeconds(2);
+        Quit();
+        service.HoldEvents(false);
+        ASSERT_THAT(ReadFile(DataPath("evcache")).value_or(""), HasSubstr("\"app_closed\""));
+
+        Restart();
+        if (asked) LoadingScene::StartUp();  // The session opens a second later.
+        fs::remove_all(DataPath(""));        // To start afresh, in another copy.
+        {
+            const FolderLock otherCopy(DataPath(""));
+            if (!asked) LoadingScene::StartUp();
+            RunSeconds(3);
+            EXPECT_FALSE(fs::exists(DataPath("analytics/telemetry.jsonl"))) << "it opened in another copy's folder";
+        }
+        // Once the other copy has gone, it opens in the run's own folder, and nothing that waited is lost.
+        RunSeconds(2);
+        const std::string delivered = ReadFile(DataPath("analytics/telemetry.jsonl")).value_or("");
+        EXPECT_THAT(delivered, HasSubstr("\"mobile.start\""));
+        if (asked) {
+            EXPECT_THAT(delivered, HasSubstr("\"app_closed\"")) << "the earlier run's events";
+        }
+        TakeWarnings();
+    }
+}
+
 }  // namespace
 }  // namespace smudgery

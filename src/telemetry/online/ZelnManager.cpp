@@ -49,8 +49,11 @@ Routine ZelnManager::StartSession(std::function<void(bool)> callback, std::strin
     mCreatingSession = true;
     if (!mSkipGetCountryAndTime) co_await TozumobileToolkit::instance().network_countryAndTime_init();
     if (Configure(gameSku, gameStartParams, allowedEventsToBeCached)) {
+        // The session takes the cache, and delivers into the data folder as it opens: so it is started and asked
+        // after only while the run holds the folder, and waits while another copy holds it.
+        while (!HoldsDataFolder()) co_await Seconds{kSecondsBetweenPolls};
         const std::unique_ptr<AsyncResult_Empty> result = CreateSession(playerStartParams);
-        while (result && result->isProcessing()) co_await Seconds{kSecondsBetweenPolls};
+        while (result && (!HoldsDataFolder() || result->isProcessing())) co_await Seconds{kSecondsBetweenPolls};
         if (result && result->hasSucceeded()) OnSessionOpened();
     }
     mCreatingSession = false;
@@ -69,7 +72,6 @@ bool ZelnManager::Configure(const std::string& gameSku, const std::string& gameS
 std::unique_ptr<AsyncResult_Empty> ZelnManager::CreateSession(const std::string& playerStartParams) {
     std::string previousEvents;
     try {
-        HoldFolderFor(unsentEventsPath);  // What the library delivers goes into the data folder too.
         previousEvents = LoadUnsentEventsFromCache();
     } catch (const std::system_error& error) {
         // An open session would delete or replace the file.
@@ -78,6 +80,15 @@ std::unique_ptr<AsyncResult_Empty> ZelnManager::CreateSession(const std::string&
     }
     mFacade = std::make_unique<Facade>();
     return mFacade->createSession(PlayerCredentialsSilent(), EventsParams(playerStartParams, previousEvents));
+}
+
+bool ZelnManager::HoldsDataFolder() const {
+    try {
+        HoldFolderFor(unsentEventsPath);
+        return true;
+    } catch (const std::system_error&) {
+        return false;  // Another copy's; the player hears of it from the next save.
+    }
 }
 
 void ZelnManager::OnSessionOpened() {
@@ -97,12 +108,7 @@ void ZelnManager::OnSessionOpened() {
 
 bool ZelnManager::Send(const std::string& name, const Analytics::Attributes* optParams) {
     const std::unique_ptr<EventClient> client = mFacade ? mFacade->getEventClient() : nullptr;
-    if (!client) return false;
-    try {
-        HoldFolderFor(unsentEventsPath);  // What the library delivers goes into the data folder.
-    } catch (const std::system_error&) {
-        return false;  // Another copy's; the player hears of it from the next save.
-    }
+    if (!client || !HoldsDataFolder()) return false;  // What the library delivers goes into the data folder.
     const EventInfoCustom event =
         optParams ? EventInfoCustom(name, Analytics::ToJson(*optParams)) : EventInfoCustom(name);
     return client->pushEvent(event) == PushEventResult::Success;

@@ -60,6 +60,8 @@ private:
     bool Configure(const std::string& gameSku, const std::string& gameStartParams,
                    const std::vector<std::string>& allowedEventsToBeCached) const;
     std::unique_ptr<TozuServices::AsyncResult_Empty> CreateSession(const std::string& playerStartParams);
+    /// Whether the run holds the data folder now, which it may have to lock afresh (HoldFolderFor).
+    bool HoldsDataFolder() const;
     void OnSessionOpened();
     /// Returns where the cache went. Throws std::system_error when it can't be moved.
     std::filesystem::path PutOversizedCacheAside();
