@@ -89,7 +89,8 @@ grep -q "in use by another copy" second
 lines() { wc -l <data/analytics/app.jsonl; }
 closed=$(grep -c '"app_closed"' data/analytics/app.jsonl)
 started=$(lines)
-"$build/playtest" --data-dir data --now "$now" forever.txt 2>hung &
+# Started as from a terminal, which hears hangups, even where these checks run under nohup.
+env --default-signal=HUP "$build/playtest" --data-dir data --now "$now" forever.txt 2>hung &
 game=$!
 for ((i = 0; i < 6000; ++i)); do  # Up to a minute, for a loaded machine.
     (($(lines) > started)) && break

@@ -24,9 +24,11 @@ void QuitOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { Engine::RequestQuit(); };
     action.sa_flags = SA_RESTART;
-    // A closed terminal hangs up twice: its shell passes the hangup on, and the kernel sends another as the shell
-    // exits. So a hangup only ever asks, and the second would otherwise cut the quit short.
-    sigaction(SIGHUP, &action, nullptr);
+    // A hangup ignored from the start (under nohup, say) stays so, as the game was meant to outlive its terminal. A
+    // closed terminal hangs up twice: its shell passes the hangup on, and the kernel sends another as the shell exits.
+    // So a hangup only ever asks, and the second would otherwise cut the quit short.
+    struct sigaction hangup {};
+    if (sigaction(SIGHUP, nullptr, &hangup) != 0 || hangup.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
     action.sa_flags |= SA_RESETHAND;
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }

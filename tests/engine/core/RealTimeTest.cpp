@@ -35,5 +35,12 @@ TEST_F(RealTimeTest, AClosedTerminalAsksToQuitHoweverOftenItHangsUp) {
     EXPECT_TRUE(Engine::QuitRequested());
 }
 
+TEST_F(RealTimeTest, AGameStartedToOutliveItsTerminalOutlivesIt) {
+    signal(SIGHUP, SIG_IGN);  // As nohup starts it.
+    QuitOnSignals();
+    raise(SIGHUP);
+    EXPECT_FALSE(Engine::QuitRequested());
+}
+
 }  // namespace
 }  // namespace smudgery
