@@ -16,6 +16,7 @@
 #include "frontend/screens/ScreenResultsButtons.h"
 #include "frontend/screens/ScreenTutorial.h"
 #include "match/modes/BattleRoyaleController.h"
+#include "profile/RewardManager.h"
 #include "support/FullDisk.h"
 #include "support/MatchTest.h"
 
@@ -198,6 +199,51 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
         {"a match in play", [&] { playWithNews(SCENE::MAP_THEFORT_PAINT, GameMode::PAINT); }, inPlay},
         {"a royale in play", [&] { playWithNews(SCENE::MAP_THEISLAND_BATTLE_ROYALE, GameMode::BATTLE_ROYALE); },
          inPlay},
+        {"the line-up",
+         [this] {
+             Profile().AddSeenTutorial(GameMode::PAINT);
+             GoTo(SCENE::MAP_THEFORT_PAINT);
+             RunSeconds(1.5f);
+         },
+         [] { return PartsShown({&ObjectNamed("Loading")}); }},
+        {"the countdown",
+         [this] {
+             Profile().AddSeenTutorial(GameMode::PAINT);
+             GoTo(SCENE::MAP_THEFORT_PAINT);
+             for (int frame = 0; frame < 300 && !ObjectNamed("Countdown").IsActive(); ++frame) RunFrames();
+         },
+         [] {
+             Parts parts = PartsShown({&ObjectNamed("Loading"), &Human().InGameUI()->Object()}, {&Human().Object()});
+             parts.emplace_back("the countdown's disc",
+                                ObjectNamed("CountdownBack").Get<RectTransform>()->ScreenRect());
+             const Ref<SceneObject> arrow = GameObjectExt::FindObjectRecursive(Human().InGameUI()->Object(), "Arrow");
+             parts.emplace_back("the player's arrow", arrow->Get<RectTransform>()->ScreenRect());
+             return parts;
+         }},
+        {"the trophy road", [this] { GoTo(SCENE::TROPHY_ROAD), RunSeconds(2); },
+         [] { return PartsShown({&ObjectNamed("Screen")}); }},
+        {"the leaderboard",
+         [this] {
+             GoTo(SCENE::TROPHY_ROAD);
+             RunSeconds(1);
+             ObjectNamed("Leaderboard").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         [] { return PartsShown({&ObjectNamed("Screen")}); }},
+        {"a new character",
+         [this] {
+             RewardManager::instance().m_skillToUnlock = 2;
+             GoTo(SCENE::NEW_CHARACTER);
+             RunSeconds(5);
+         },
+         [] { return PartsShown({&ObjectNamed("Reveal")}); }},
+        {"a new colour",
+         [this] {
+             RewardManager::instance().m_colorToUnlock = 2;
+             GoTo(SCENE::NEW_COLOR);
+             RunSeconds(5);
+         },
+         [] { return PartsShown({&ObjectNamed("Reveal")}); }},
     };
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
         for (const auto& screen : screens) {
