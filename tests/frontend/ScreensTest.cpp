@@ -244,6 +244,12 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
              RunSeconds(5);
          },
          [] { return PartsShown({&ObjectNamed("Reveal")}); }},
+        {"the statistics",
+         [this] {
+             Scene::LoadNow("SC_Dev_Statistics");
+             RunFrames(2);
+         },
+         [] { return PartsShown({&ObjectNamed("Statistics")}); }},
     };
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
         for (const auto& screen : screens) {
