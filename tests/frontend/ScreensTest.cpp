@@ -11,10 +11,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/GameObjectExt.h"
+#include "frontend/hud/GameUI.h"
 #include "frontend/hud/PlayerIngameUI.h"
 #include "frontend/screens/ScreenResultsButtons.h"
 #include "frontend/screens/ScreenTutorial.h"
 #include "match/modes/BattleRoyaleController.h"
+#include "profile/RewardManager.h"
 #include "support/FullDisk.h"
 #include "support/MatchTest.h"
 
@@ -132,16 +134,42 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
         Profile().m_ftuxDone = true;
         GoTo(SCENE::MAIN_MENU);
     };
+    // Play with a tower's banner and a line of news up, as a write that fails mid-match finds them.
+    const auto playWithNews = [this](SCENE scene, GameMode mode) {
+        Profile().AddSeenTutorial(mode);
+        GoTo(scene);
+        RunSeconds(12);
+        ASSERT_TRUE(Match().IsPlaying());
+        GameUI::instance->ShowMessage("You obtained a PAINT boost", kWhite);
+        GameUI::instance->ShowTreeMessage("YOUR TEAM CONQUERED A TOWER", kWhite, TREE_SKILL_TYPE::PAINT);
+        RunFrames(2);
+    };
+    const auto inPlay = [] {
+        Parts parts = PartsShown({&ObjectNamed("Readouts"), &ObjectNamed("BoostOffer"), &Human().InGameUI()->Object()},
+                                 {&Human().Object()});
+        for (const char* name : {"Clock", "TreeBanner", "Feed", "Board"}) {
+            const Ref<SceneObject> part = GameObjectExt::FindObjectRecursive(ObjectNamed("Readouts"), name);
+            if (!part || !part->IsActive()) continue;
+            parts.emplace_back(name, part->Get<RectTransform>()->ScreenRect());
+            for (const Ref<SceneObject>& child : part->Children()) {
+                if (child->IsActive()) parts.emplace_back(name, child->Get<RectTransform>()->ScreenRect());
+            }
+        }
+        // The sticks and buttons as they wait for a touch.
+        for (const char* name : {"MoveStick/Ring", "AimStick", "SkillButton", "ItemButton"}) {
+            const Ref<SceneObject> control = Scene::Find("TouchControls/" + std::string(name));
+            if (control && control->IsActive()) parts.emplace_back(name, control->Get<RectTransform>()->ScreenRect());
+        }
+        return parts;
+    };
     const struct {
         std::string name;
         std::function<void()> open;
         std::function<Parts()> shown;
-        bool uprightOnly = false;
     } screens[] = {
         {"the first lesson's card", [this] { GoTo(SCENE::MAP_1), RunSeconds(1.5f); },
          [] { return PartsShown({&Scene::FindFirst<ScreenTutorial>()->Object()}); }},
-        {"the main menu", openMenu, [] { return PartsShown({&ObjectNamed("Overlay")}, {&ObjectNamed("Roster")}); },
-         true},
+        {"the main menu", openMenu, [] { return PartsShown({&ObjectNamed("Overlay")}, {&ObjectNamed("Roster")}); }},
         {"the mode picker",
          [&] {
              openMenu();
@@ -168,10 +196,63 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
              EndRoyaleAt(1);
          },
          [] { return PartsShown({&ObjectNamed("RoyaleResults")}); }},
+        {"a match in play", [&] { playWithNews(SCENE::MAP_THEFORT_PAINT, GameMode::PAINT); }, inPlay},
+        {"a royale in play", [&] { playWithNews(SCENE::MAP_THEISLAND_BATTLE_ROYALE, GameMode::BATTLE_ROYALE); },
+         inPlay},
+        {"the line-up",
+         [this] {
+             Profile().AddSeenTutorial(GameMode::PAINT);
+             GoTo(SCENE::MAP_THEFORT_PAINT);
+             RunSeconds(1.5f);
+         },
+         [] { return PartsShown({&ObjectNamed("Loading")}); }},
+        {"the countdown",
+         [this] {
+             Profile().AddSeenTutorial(GameMode::PAINT);
+             GoTo(SCENE::MAP_THEFORT_PAINT);
+             for (int frame = 0; frame < 300 && !ObjectNamed("Countdown").IsActive(); ++frame) RunFrames();
+         },
+         [] {
+             Parts parts = PartsShown({&ObjectNamed("Loading"), &Human().InGameUI()->Object()}, {&Human().Object()});
+             parts.emplace_back("the countdown's disc",
+                                ObjectNamed("CountdownBack").Get<RectTransform>()->ScreenRect());
+             const Ref<SceneObject> arrow = GameObjectExt::FindObjectRecursive(Human().InGameUI()->Object(), "Arrow");
+             parts.emplace_back("the player's arrow", arrow->Get<RectTransform>()->ScreenRect());
+             return parts;
+         }},
+        {"the trophy road", [this] { GoTo(SCENE::TROPHY_ROAD), RunSeconds(2); },
+         [] { return PartsShown({&ObjectNamed("Screen")}); }},
+        {"the leaderboard",
+         [this] {
+             GoTo(SCENE::TROPHY_ROAD);
+             RunSeconds(1);
+             ObjectNamed("Leaderboard").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         [] { return PartsShown({&ObjectNamed("Screen")}); }},
+        {"a new character",
+         [this] {
+             RewardManager::instance().m_skillToUnlock = 2;
+             GoTo(SCENE::NEW_CHARACTER);
+             RunSeconds(5);
+         },
+         [] { return PartsShown({&ObjectNamed("Reveal")}); }},
+        {"a new colour",
+         [this] {
+             RewardManager::instance().m_colorToUnlock = 2;
+             GoTo(SCENE::NEW_COLOR);
+             RunSeconds(5);
+         },
+         [] { return PartsShown({&ObjectNamed("Reveal")}); }},
+        {"the statistics",
+         [this] {
+             Scene::LoadNow("SC_Dev_Statistics");
+             RunFrames(2);
+         },
+         [] { return PartsShown({&ObjectNamed("Statistics")}); }},
     };
     for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{1024, 768}, Vec2i{720, 1280}}) {
         for (const auto& screen : screens) {
-            if (screen.uprightOnly && size.x > size.y) continue;
             const std::string where = fmt::format("{} at {}x{}", screen.name, size.x, size.y);
             RestartGame();
             Screen::SetSize(size);
