@@ -15,6 +15,10 @@ constexpr float kLateFrameMilliseconds = 1000.0f / 29.5f;
 constexpr float kRoomyFrameMilliseconds = 30;
 /// The levels are judged on the middle times of each run of this many frames, so that one slow frame moves nothing.
 constexpr size_t kJudgedFrames = 10;
+/// While frames are handed off, one in so many is shown at once, to learn whether all could be; the last few of those
+/// are judged.
+constexpr int kProbeEvery = 15;
+constexpr size_t kJudgedProbes = 5;
 constexpr int kFirstRiseWait = 30;
 constexpr int kLongestRiseWait = 30 * 32;
 /// A rise that has to be taken back sooner than this was a mistake, even when the frames grew slower in the meantime:
@@ -51,6 +55,14 @@ void DrawQuality::Record(float frameMilliseconds, float drawMilliseconds) {
         return;
     }
     ++m_framesSinceChange;
+    if (HandsOff(m_level)) {
+        if (m_untilProbe-- == 0) {
+            m_untilProbe = kProbeEvery - 1;
+            m_probes.push_back({frameMilliseconds, drawMilliseconds});
+            if (m_probes.size() > kJudgedProbes) m_probes.erase(m_probes.begin());
+            return;
+        }
+    }
     m_frames.push_back(frameMilliseconds);
     m_draws.push_back(drawMilliseconds);
     if (m_frames.size() < kJudgedFrames) return;
@@ -62,22 +74,18 @@ void DrawQuality::Record(float frameMilliseconds, float drawMilliseconds) {
 }
 
 void DrawQuality::Judge(float typicalFrame, float typicalDraw) {
-    if (m_handOffSaving < 0 && HandOff()) m_handOffSaving = std::max(m_lastFrameWithoutHandOff - typicalFrame, 0.0f);
     if (typicalFrame > kLateFrameMilliseconds) {
         if (m_level + 1 == Levels()) return;
         if (m_risePrediction > 0 && m_framesSinceChange < kShortLivedRise) {
             m_misjudged[m_level] = std::max(m_misjudged[m_level], typicalFrame / m_risePrediction);
             m_riseWait = std::min(2 * m_riseWait, kLongestRiseWait);
         }
-        if (!HandOff() && HandsOff(m_level + 1)) {
-            m_lastFrameWithoutHandOff = typicalFrame;
-            m_handOffSaving = -1;
-        }
         Change(m_level + 1);
         m_risePrediction = 0;
         return;
     }
     if (m_level == 0 || m_framesSinceChange < m_riseWait) return;
+    if (HandsOff(m_level) && m_probes.size() < kJudgedProbes) return;
     const float predicted = Predict(typicalFrame, typicalDraw);
     if (predicted * m_misjudged[m_level - 1] > kRoomyFrameMilliseconds) return;
     Change(m_level - 1);
@@ -85,15 +93,28 @@ void DrawQuality::Judge(float typicalFrame, float typicalDraw) {
 }
 
 float DrawQuality::Predict(float typicalFrame, float typicalDraw) const {
-    if (Step(m_level - 1) == Step(m_level)) return typicalFrame + std::max(m_handOffSaving, 0.0f);
-    // The drawing's cost is taken to be all in the scene's pixels, which errs on the side of the frames in time.
     const float finer = kSceneScales[Step(m_level - 1)] / kSceneScales[Step(m_level)];
-    return typicalFrame + typicalDraw * (finer * finer - 1);
+    if (!HandsOff(m_level)) {
+        // The drawing's cost is taken to be all in the scene's pixels, which errs on the side of the frames in time.
+        return typicalFrame + typicalDraw * (finer * finer - 1);
+    }
+    std::vector<float> frames;
+    std::vector<float> draws;
+    for (const Probe& probe : m_probes) {
+        frames.push_back(probe.frame);
+        draws.push_back(probe.draw);
+    }
+    const float shownAtOnce = Middle(frames);
+    if (!HandsOff(m_level - 1)) return shownAtOnce;
+    // Handed off, a frame's drawing runs beside the next one's other work: the longer of the two sets the pace.
+    return std::max(typicalFrame, Middle(draws) * finer * finer);
 }
 
 void DrawQuality::Change(size_t level) {
     m_level = level;
     m_framesSinceChange = 0;
+    m_probes.clear();
+    m_untilProbe = kProbeEvery - 1;
 }
 
 }  // namespace smudgery

@@ -30,9 +30,10 @@ public:
     bool Smooth() const { return m_slowness < kSlownessLimit; }
     /// The share of each side of the window at which the 3D scene is drawn.
     float SceneScale() const { return kSceneScales[Step(m_level)]; }
-    /// Whether a frame is shown only once the next one's scene is with the driver, which then draws it in software
-    /// while the last frame goes to the display. That brings frames back in time, but each shows a frame later.
-    bool HandOff() const { return HandsOff(m_level); }
+    /// Whether this frame is shown only once the next one's scene is with the driver, which then draws it in software
+    /// while this frame goes to the display. That brings frames back in time, but each shows a frame later. Now and
+    /// then a frame is shown at once all the same, to learn whether all of them could be.
+    bool HandOff() const { return HandsOff(m_level) && m_untilProbe > 0; }
 
 private:
     static constexpr int kSlownessLimit = 12;
@@ -44,7 +45,8 @@ private:
     bool HandsOff(size_t level) const { return m_software && level > 0; }
 
     void Judge(float typicalFrame, float typicalDraw);
-    /// How long a frame would take a level finer, before what earlier tries have taught.
+    /// How long a frame would take a level finer, before what earlier tries have taught. While frames are handed off,
+    /// from the frames that were shown at once.
     float Predict(float typicalFrame, float typicalDraw) const;
     void Change(size_t level);
 
@@ -56,9 +58,13 @@ private:
     std::vector<float> m_frames;
     std::vector<float> m_draws;
     int m_framesSinceChange = 0;
-    /// What the frames took on the level above, when the hand-off began: how much it saves.
-    float m_lastFrameWithoutHandOff = 0;
-    float m_handOffSaving = -1;
+    /// While frames are handed off, the last frames that were shown at once, and how many frames until the next.
+    struct Probe {
+        float frame;
+        float draw;
+    };
+    std::vector<Probe> m_probes;
+    int m_untilProbe = 0;
     /// What the last rise was expected to take; 0 when the last change was no rise.
     float m_risePrediction = 0;
     /// For each level, how much longer than predicted its frames took when it was last tried and soon given up.
