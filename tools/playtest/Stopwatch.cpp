@@ -56,6 +56,7 @@ void Stopwatch::FrameShown() {
     if (m_unshown.empty()) return;
     const Started frame = m_unshown.front();
     m_unshown.pop_front();
+    m_shownLate += !m_unshown.empty();  // The next frame has started.
     const float share = std::uniform_real_distribution<float>(0, 1)(m_pressTimes);
     m_pressToPicture.push_back(Milliseconds(Clock::now() - frame.at + share * frame.wait).count());
 }
@@ -84,6 +85,7 @@ std::string Stopwatch::Lap() {
         lap["medianSceneScale"] = Rounded(Percentile(sortedScales, 50));
         lap["lowestSceneScale"] = Rounded(Percentile(sortedScales, 0));
         lap["sceneScaleChangesPerMinute"] = Rounded(Changes(scales) / std::max(minutes, 1e-9));
+        lap["shownAFrameLate"] = Rounded(static_cast<double>(std::exchange(m_shownLate, 0)) / delays.size());
         lap["medianPressToPictureMs"] = Rounded(Percentile(delays, 50));
         lap["p90PressToPictureMs"] = Rounded(Percentile(delays, 90));
     }

@@ -37,6 +37,7 @@ private:
     std::vector<float> m_sceneScales;
     std::vector<float> m_pressToPicture;
     std::deque<Started> m_unshown;
+    int m_shownLate = 0;
     /// Where in its wait before a frame a press falls; seeded, so that two runs of a build are told alike.
     std::mt19937 m_pressTimes{1};
 };
