@@ -24,6 +24,9 @@ constexpr int kLongestRiseWait = 30 * 32;
 /// A rise that has to be taken back sooner than this was a mistake, even when the frames grew slower in the meantime:
 /// a match's busy and calm spells would otherwise have the picture breathe with them.
 constexpr int kShortLivedRise = 30 * 60;
+/// How long what a mistaken rise taught is heeded: long enough to outlast a match's spells, not so long that a scene
+/// stays coarse for what was only a busy moment of the machine.
+constexpr int kLessonFrames = 30 * 120;
 
 /// Words by which the drivers that draw on the processor name themselves.
 constexpr std::array<std::string_view, 3> kSoftwareRenderers{"llvmpipe", "softpipe", "software"};
@@ -39,7 +42,6 @@ float Middle(std::vector<float>& values) {
 DrawQuality::DrawQuality(bool software) : m_software(software), m_riseWait(kFirstRiseWait) {
     m_frames.reserve(kJudgedFrames);
     m_draws.reserve(kJudgedFrames);
-    m_misjudged.fill(1);
 }
 
 bool DrawQuality::DrawsInSoftware(std::string_view renderer) {
@@ -55,6 +57,7 @@ void DrawQuality::Record(float frameMilliseconds, float drawMilliseconds) {
         return;
     }
     ++m_framesSinceChange;
+    ++m_frame;
     if (HandsOff(m_level)) {
         if (m_untilProbe-- == 0) {
             m_untilProbe = kProbeEvery - 1;
@@ -77,17 +80,22 @@ void DrawQuality::Judge(float typicalFrame, float typicalDraw) {
     if (typicalFrame > kLateFrameMilliseconds) {
         if (m_level + 1 == Levels()) return;
         if (m_risePrediction > 0 && m_framesSinceChange < kShortLivedRise) {
-            m_misjudged[m_level] = std::max(m_misjudged[m_level], typicalFrame / m_risePrediction);
+            m_lessons[m_level] = {typicalFrame / m_risePrediction, m_frame + kLessonFrames};
             m_riseWait = std::min(2 * m_riseWait, kLongestRiseWait);
         }
         Change(m_level + 1);
         m_risePrediction = 0;
         return;
     }
+    if (m_risePrediction > 0 && m_framesSinceChange >= kShortLivedRise) {
+        m_risePrediction = 0;  // The rise held.
+        m_riseWait = kFirstRiseWait;
+    }
     if (m_level == 0 || m_framesSinceChange < m_riseWait) return;
     if (HandsOff(m_level) && m_probes.size() < kJudgedProbes) return;
     const float predicted = Predict(typicalFrame, typicalDraw);
-    if (predicted * m_misjudged[m_level - 1] > kRoomyFrameMilliseconds) return;
+    const Lesson& lesson = m_lessons[m_level - 1];
+    if (predicted * (m_frame < lesson.until ? lesson.shortBy : 1) > kRoomyFrameMilliseconds) return;
     Change(m_level - 1);
     m_risePrediction = predicted;
 }

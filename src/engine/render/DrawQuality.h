@@ -67,10 +67,17 @@ private:
     int m_untilProbe = 0;
     /// What the last rise was expected to take; 0 when the last change was no rise.
     float m_risePrediction = 0;
-    /// For each level, how much longer than predicted its frames took when it was last tried and soon given up.
-    std::array<float, kSceneScales.size() + 1> m_misjudged;
+    /// For each level, how many times longer than predicted its frames took when it was last tried and soon given up,
+    /// heeded until the frame `until`.
+    struct Lesson {
+        float shortBy = 1;
+        int until = 0;
+    };
+    std::array<Lesson, kSceneScales.size() + 1> m_lessons;
+    /// Frames judged since smooth edges went.
+    int m_frame = 0;
     /// How many frames must pass after a change before a finer level is tried. It doubles each time that the frames
-    /// were soon late again, so that the picture does not breathe between two levels.
+    /// were soon late again, so that the picture does not breathe between two levels, until a rise holds.
     int m_riseWait;
 };
 

@@ -127,6 +127,15 @@ TEST(DrawQualityTest, ComesBackAsSoonAsAFinerStepFits) {
     Draw(quality, kSecond, Load{6, 20}, &handedOff);
     EXPECT_EQ(handedOff, 0) << "each frame is shown as soon as it is drawn again";
     EXPECT_FALSE(quality.Smooth()) << "smooth edges stay off for the rest of the scene";
+
+    // Half a minute of a machine that is busy with something else now and then teaches nothing for good.
+    Draw(quality, 30 * kSecond, [](int frame) { return frame / (3 * kSecond) % 2 ? Load{6, 20} : Load{12, 40}; });
+    EXPECT_LT(quality.SceneScale(), 1);
+    scales = Draw(quality, 150 * kSecond, Load{6, 20});
+    EXPECT_EQ(scales.back(), 1);
+    handedOff = 0;
+    Draw(quality, kSecond, Load{6, 20}, &handedOff);
+    EXPECT_EQ(handedOff, 0);
 }
 
 TEST(DrawQualityTest, OnceSettledItChangesAtMostAFewTimesAMinute) {
