@@ -15,6 +15,8 @@ constexpr float kLateFrameMilliseconds = 1000.0f / 29.5f;
 constexpr float kRoomyFrameMilliseconds = 30;
 /// The levels are judged on the middle times of each run of this many frames, so that one slow frame moves nothing.
 constexpr size_t kJudgedFrames = 10;
+/// A step coarser is taken only after so many late runs in a row: a busy third of a second is not yet a late match.
+constexpr int kLateRunsToStep = 2;
 /// While frames are handed off, one in so many is shown at once, to learn whether all could be; the last few of those
 /// are judged.
 constexpr int kProbeEvery = 15;
@@ -78,7 +80,7 @@ void DrawQuality::Record(float frameMilliseconds, float drawMilliseconds) {
 
 void DrawQuality::Judge(float typicalFrame, float typicalDraw) {
     if (typicalFrame > kLateFrameMilliseconds) {
-        if (m_level + 1 == Levels()) return;
+        if (++m_lateRuns < kLateRunsToStep || m_level + 1 == Levels()) return;
         if (m_risePrediction > 0 && m_framesSinceChange < kShortLivedRise) {
             m_lessons[m_level] = {typicalFrame / m_risePrediction, m_frame + kLessonFrames};
             m_riseWait = std::min(2 * m_riseWait, kLongestRiseWait);
@@ -87,6 +89,7 @@ void DrawQuality::Judge(float typicalFrame, float typicalDraw) {
         m_risePrediction = 0;
         return;
     }
+    m_lateRuns = 0;
     if (m_risePrediction > 0 && m_framesSinceChange >= kShortLivedRise) {
         m_risePrediction = 0;  // The rise held.
         m_riseWait = kFirstRiseWait;
@@ -114,13 +117,15 @@ float DrawQuality::Predict(float typicalFrame, float typicalDraw) const {
     }
     const float shownAtOnce = Middle(frames);
     if (!HandsOff(m_level - 1)) return shownAtOnce;
-    // Handed off, a frame's drawing runs beside the next one's other work: the longer of the two sets the pace.
-    return std::max(typicalFrame, Middle(draws) * finer * finer);
+    // Handed off, the frames' pace is set by the drawing or by the rest, whichever is longer; either way it grows by
+    // no more than the drawing of a frame shown at once would.
+    return typicalFrame + Middle(draws) * (finer * finer - 1);
 }
 
 void DrawQuality::Change(size_t level) {
     m_level = level;
     m_framesSinceChange = 0;
+    m_lateRuns = 0;
     m_probes.clear();
     m_untilProbe = kProbeEvery - 1;
 }

@@ -58,6 +58,8 @@ private:
     std::vector<float> m_frames;
     std::vector<float> m_draws;
     int m_framesSinceChange = 0;
+    /// Judged runs in a row whose frames were late.
+    int m_lateRuns = 0;
     /// While frames are handed off, the last frames that were shown at once, and how many frames until the next.
     struct Probe {
         float frame;

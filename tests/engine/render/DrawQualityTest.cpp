@@ -100,14 +100,14 @@ TEST(DrawQualityTest, SmoothEdgesGoFirstThenTheHandOffThenTheScenesPixelsOneStep
     Draw(quality, 3 * kSecond, [](int frame) { return frame % 4 == 0 ? Load{10, 50} : Load{10, 15}; });
     EXPECT_FALSE(quality.HandOff());
     EXPECT_EQ(quality.SceneScale(), 1);
-    const std::vector<float> scales = Draw(quality, 3 * kSecond, Load{100, 0});
-    EXPECT_EQ(scales[8], 1);
+    Draw(quality, 10, Load{100, 0});
+    EXPECT_FALSE(quality.HandOff()) << "a late third of a second is not yet a late match";
+    Draw(quality, 10, Load{100, 0});
     EXPECT_TRUE(quality.HandOff());
-    EXPECT_EQ(scales[9], 1);
-    EXPECT_EQ(scales[19], 0.85f);
-    EXPECT_EQ(scales[29], 0.72f);
-    EXPECT_EQ(scales[69], 0.36f);
-    EXPECT_EQ(scales.back(), 0.36f) << "and no further";
+    EXPECT_EQ(quality.SceneScale(), 1);
+    std::vector<float> scales = Draw(quality, 5 * kSecond, Load{100, 0});
+    scales.erase(std::unique(scales.begin(), scales.end()), scales.end());
+    EXPECT_THAT(scales, testing::ElementsAre(1, 0.85f, 0.72f, 0.6f, 0.5f, 0.42f, 0.36f)) << "and no further";
 }
 
 TEST(DrawQualityTest, ComesBackAsSoonAsAFinerStepFits) {
