@@ -101,22 +101,28 @@ void Window::BeginFrame() {
 void Window::Draw() {
     if (m_hidden) return;
     const Uint64 start = SDL_GetPerformanceCounter();
+    const bool handOff = m_quality.HandOff();
+    Uint64 showingLast = 0;
     // A frame that waits is shown once this one's scene is in the driver's hands, so that a driver that draws in
     // software fills the scene's pixels while the last frame is handed to the display, rather than before or after it.
-    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale(), [this] {
-        if (std::exchange(m_frameWaiting, false)) Show();
+    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale(), [&] {
+        if (!std::exchange(m_frameWaiting, false)) return;
+        const Uint64 before = SDL_GetPerformanceCounter();
+        Show();
+        showingLast = SDL_GetPerformanceCounter() - before;
     });
-    if (m_quality.HandOff()) {
+    if (handOff) {
         glFlush();
         m_frameWaiting = true;
     } else {
         Show();
     }
-    const Uint64 end = SDL_GetPerformanceCounter();
+    // A frame shown at once right after a handed-off one showed two: its time is told as if it had shown only itself.
+    const Uint64 shown = SDL_GetPerformanceCounter() - (handOff ? 0 : showingLast);
     const auto milliseconds = [](Uint64 ticks) {
         return static_cast<float>(static_cast<double>(ticks) * 1000 / SDL_GetPerformanceFrequency());
     };
-    m_quality.Record(milliseconds(end - m_frameStart), milliseconds(end - start));
+    m_quality.Record(milliseconds(shown - m_frameStart), milliseconds(shown - start));
 }
 
 void Window::Show() {
