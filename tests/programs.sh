@@ -131,6 +131,8 @@ expect text "Something else is in the place of its files."
 report'
 
 expect 0 '"controls":["MoveStick","Sparkle","One","Two","Three","Bar"]' play 'tap? Six # Out of view.\nreport'
+# In a window a lap tells, beside the frame times, the frame rate, the scene's scale and when the picture shows a press.
+SDL_VIDEODRIVER=offscreen expect 0 '"medianPressToPictureMs":' play 'wait 0.5\nlap' --window
 expect 2 "--offline" play '' --loud
 expect 2 "-:2: unknown command 'jump'" play 'report\njump'
 expect 2 "-:1: SECONDS must be" play 'wait soon'

@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <thread>
+
+#include "engine/core/Service.h"
+#include "engine/render/Window.h"
 
 namespace smudgery {
 
@@ -11,10 +15,19 @@ constexpr int kPatienceSeconds = 300;
 void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (Engine::QuitRequested()) throw std::runtime_error("the game was asked to quit");
+        if (paced) {
+            // As the game's own loop: a late frame is not made up for.
+            m_due = std::max(m_due + std::chrono::duration_cast<Stopwatch::Clock::duration>(
+                                         std::chrono::duration<double>(1.0 / kFramesPerSecond)),
+                             Stopwatch::Clock::now());
+            std::this_thread::sleep_until(m_due);
+        }
+        stopwatch.FrameStarted();
         m_engine.RunFrame(1.0f / kFramesPerSecond);
         match.Watch();
         m_afterFrame();
-        stopwatch.FrameEnded();
+        const Window* window = FindService<Window>();
+        stopwatch.FrameEnded(window ? window->SceneScale() : 1);
     }
 }
 

@@ -24,6 +24,8 @@ public:
     /// Throws, with `claim`, when it doesn't come true in time.
     void RunUntil(const std::string& claim, const std::function<bool()>& holds);
 
+    /// Whether frames start 1/30 s apart on the real clock, as the game's do, rather than as fast as they can.
+    bool paced = false;
     Hands hands{*this};
     MatchWatcher match;
     Stopwatch stopwatch;
@@ -31,6 +33,7 @@ public:
 private:
     Engine m_engine;
     std::function<void()> m_afterFrame;
+    Stopwatch::Clock::time_point m_due = Stopwatch::Clock::now();
 };
 
 }  // namespace smudgery

@@ -87,7 +87,10 @@ void Play(const Options& options, Verdict& verdict) {
     QuitOnSignals();
     Log::Subscribe([&](LogType type, const std::string& text) { verdict.Hear(type, text); });
     Screen::SetSize(size);
-    if (options.window) Window::Open({.title = "playtest", .size = size});
+    if (options.window) {
+        Window::Open({.title = "playtest", .size = size}).shown = [&game] { game.stopwatch.FrameShown(); };
+        game.paced = true;
+    }
     if (options.offline) Device::Current().reachability = NetworkReachability::NotReachable;
     if (!Scene::LoadNow(options.firstScene)) return;
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
@@ -75,6 +76,10 @@ Window::Window(const WindowOptions& options)
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
     if (!m_context) Fail("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(0);  // Whoever runs the frames paces them.
+    if (const GLubyte* renderer = glGetString(GL_RENDERER)) {
+        m_software = DrawQuality::DrawsInSoftware(reinterpret_cast<const char*>(renderer));
+    }
+    m_quality = DrawQuality(m_software);
     Window::BeginFrame();
 }
 
@@ -86,6 +91,7 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 }
 
 void Window::BeginFrame() {
+    m_frameStart = SDL_GetPerformanceCounter();
     if (m_hidden) return;
     Vec2i size;
     SDL_GL_GetDrawableSize(Native(), &size.x, &size.y);
@@ -95,15 +101,33 @@ void Window::BeginFrame() {
 void Window::Draw() {
     if (m_hidden) return;
     const Uint64 start = SDL_GetPerformanceCounter();
-    // The last frame is shown once this one's scene is in the driver's hands, so that a driver that draws in software
-    // fills the scene's pixels while the last frame is handed to the display, rather than before or after it.
-    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale(), [this] {
-        if (m_frameWaiting) SDL_GL_SwapWindow(Native());
+    const bool handOff = m_quality.HandOff();
+    Uint64 showingLast = 0;
+    // A frame that waits is shown once this one's scene is in the driver's hands, so that a driver that draws in
+    // software fills the scene's pixels while the last frame is handed to the display, rather than before or after it.
+    Drawing::DrawToWindow(m_quality.Smooth(), m_quality.SceneScale(), [&] {
+        if (!std::exchange(m_frameWaiting, false)) return;
+        const Uint64 before = SDL_GetPerformanceCounter();
+        Show();
+        showingLast = SDL_GetPerformanceCounter() - before;
     });
-    glFlush();
-    m_frameWaiting = true;
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
-    m_quality.Record(static_cast<float>(seconds * 1000));
+    if (handOff) {
+        glFlush();
+        m_frameWaiting = true;
+    } else {
+        Show();
+    }
+    // A frame shown at once right after a handed-off one showed two: its time is told as if it had shown only itself.
+    const Uint64 shown = SDL_GetPerformanceCounter() - (handOff ? 0 : showingLast);
+    const auto milliseconds = [](Uint64 ticks) {
+        return static_cast<float>(static_cast<double>(ticks) * 1000 / SDL_GetPerformanceFrequency());
+    };
+    m_quality.Record(milliseconds(shown - m_frameStart), milliseconds(shown - start));
+}
+
+void Window::Show() {
+    SDL_GL_SwapWindow(Native());
+    if (shown) shown();
 }
 
 }  // namespace smudgery

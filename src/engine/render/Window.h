@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,8 +36,14 @@ public:
     explicit Window(const WindowOptions& options);
 
     SDL_Window* Native() const { return m_window.get(); }
+    /// The share of each side of the window at which the 3D scene is drawn now.
+    float SceneScale() const { return m_quality.SceneScale(); }
     /// A mouse position, which counts from the top left in the window's own units, as a screen point.
     Vec2 ToScreenPoint(Vec2 windowPoint) const;
+
+    /// Called right after each frame is handed to the display, for tools that time the picture. Frames are shown in
+    /// the order in which they were drawn.
+    std::function<void()> shown;
 
 private:
     /// Keeps the video subsystem running.
@@ -50,12 +58,16 @@ private:
     int Order() const override { return -1000; }
     void BeginFrame() override;
     void Draw() override;
+    void Show();
     /// Each scene gets its own chance of smooth edges and of all the pixels.
-    void OnSceneUnloaded() override { m_quality = {}; }
+    void OnSceneUnloaded() override { m_quality = DrawQuality(m_software); }
 
     bool m_hidden;
-    /// A frame has been drawn into the window and is shown when the next one is drawn.
+    bool m_software = false;
+    /// While frames are handed off, a frame has been drawn into the window and is shown when the next one is drawn.
     bool m_frameWaiting = false;
+    /// When the frame began, by SDL's performance counter: a frame keeps the game busy from then until it is drawn.
+    uint64_t m_frameStart = 0;
     DrawQuality m_quality;
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
