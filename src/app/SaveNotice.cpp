@@ -74,7 +74,8 @@ void SaveNotice::OnCreate() {
 }
 
 void SaveNotice::OnFrame() {
-    if (!m_writeFailureTold) {
+    // A failure waits for the notice of an unreadable save file to go, so that the player reads both.
+    if (!m_writeFailureTold && !IsShown()) {
         if (const std::optional<std::error_code> failure = FirstFailedWrite(ProfileManager::kProgress)) {
             m_writeFailureTold = true;
             ShowNotKept(WriteCause(*failure));
