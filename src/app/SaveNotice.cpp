@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/touch/TouchControls.h"
 #include "profile/ProfileManager.h"
@@ -17,10 +18,23 @@ static const Registration<SaveNotice> registration;
 static const Registration<NoticePlace> placeRegistration;
 
 void NoticePlace::Describe(Schema<NoticePlace>& schema) {
-    schema.Field("m_rank", &NoticePlace::m_rank).Field("m_underControls", &NoticePlace::m_underControls);
+    schema.Field("m_rank", &NoticePlace::m_rank)
+        .Field("m_underControls", &NoticePlace::m_underControls)
+        .Field("m_givesWay", &NoticePlace::m_givesWay)
+        .Field("m_room", &NoticePlace::m_room);
 }
 
 bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
+
+void NoticePlace::Take() {
+    if (std::exchange(m_taken, true) || !m_givesWay) return;
+    m_givesWay->SetOffsetMax(m_givesWay->offsetMax() - Vec2(0, m_room));
+}
+
+void NoticePlace::Release() {
+    if (!std::exchange(m_taken, false) || !m_givesWay) return;
+    m_givesWay->SetOffsetMax(m_givesWay->offsetMax() + Vec2(0, m_room));
+}
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
     schema.Field("m_panel", &SaveNotice::m_panel)
@@ -100,6 +114,8 @@ void SaveNotice::Show(const std::string& title, const std::string& words) {
 }
 
 void SaveNotice::Hide() {
+    if (m_place) m_place->Release();
+    m_place = {};
     if (m_panel) m_panel->SetActive(false);
     m_secondsLeft = 0;
 }
@@ -112,6 +128,11 @@ void SaveNotice::Place() {
     Ref<NoticePlace> best;
     for (const Ref<NoticePlace>& place : Scene::FindAll<NoticePlace>()) {
         if (place->IsFree() && (!best || place->rank() >= best->rank())) best = place;
+    }
+    if (m_place != best) {
+        if (m_place) m_place->Release();
+        if (best) best->Take();
+        m_place = best;
     }
     RectTransform& area = *m_panel->Get<RectTransform>();
     if (!best) {

@@ -7,6 +7,8 @@
 
 namespace smudgery {
 
+class NoticePlace;
+class RectTransform;
 class Text;
 
 /// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
@@ -40,6 +42,7 @@ private:
     void Hide();
 
     Ref<SceneObject> m_panel;
+    Ref<NoticePlace> m_place;
     Vec2 m_usualPosition;
     Vec2 m_usualSize;
     Ref<Text> m_title;
@@ -58,11 +61,18 @@ public:
     int rank() const { return m_rank; }
     /// Whether it is free now: a place where the on-screen controls lie in play is free only while they are away.
     bool IsFree() const;
+    /// The notice lies here, or no longer: the part of the screen that gives way for it moves aside only meanwhile.
+    void Take();
+    void Release();
 
 private:
     /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
     int m_rank = 0;
     bool m_underControls = false;
+    /// While the notice lies here, the top of this rectangle comes down by `m_room`.
+    Ref<RectTransform> m_givesWay;
+    float m_room = 0;
+    bool m_taken = false;
 };
 
 }  // namespace smudgery

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/SaveNotice.h"
 #include "characters/PlayerRenderSet.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
@@ -276,6 +277,39 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
             }
             TakeWarnings();
         }
+    }
+}
+
+// The rows give way to the notice only while it is up: without it the board starts right under the tabs.
+TEST_F(ScreensTest, TheLeaderboardMakesRoomForTheSaveNoticeOnlyWhileItIsUp) {
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        RestartGame();
+        Screen::SetSize(size);
+        GoTo(SCENE::TROPHY_ROAD);
+        RunSeconds(1);
+        ObjectNamed("Leaderboard").Get<Button>()->Click();
+        RunSeconds(1);
+        const auto gapUnderTabs = [] {
+            return ObjectNamed("Tabs").Get<RectTransform>()->ScreenRect().y -
+                   ObjectNamed("Board").Get<RectTransform>()->ScreenRect().Max().y;
+        };
+        const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
+        const float noticeHeight = notice.Get<RectTransform>()->ScreenRect().height;
+        const float gap = gapUnderTabs();
+        EXPECT_LT(gap, noticeHeight) << where << ": the board leaves a band for a notice that isn't there";
+        {
+            const FullDisk full;
+            Profile().m_needsSaving = true;
+            ProfileManager::Instance().SaveProfile();
+        }
+        RunFrames(2);
+        ASSERT_TRUE(notice.IsActive()) << where;
+        EXPECT_GT(gapUnderTabs(), notice.Get<RectTransform>()->ScreenRect().height) << where;
+        RunSeconds(SaveNotice::kShownSeconds + 1);
+        ASSERT_FALSE(notice.IsActive()) << where;
+        EXPECT_FLOAT_EQ(gapUnderTabs(), gap) << where;
+        TakeWarnings();
     }
 }
 
