@@ -21,19 +21,33 @@ void NoticePlace::Describe(Schema<NoticePlace>& schema) {
     schema.Field("m_rank", &NoticePlace::m_rank)
         .Field("m_underControls", &NoticePlace::m_underControls)
         .Field("m_givesWay", &NoticePlace::m_givesWay)
-        .Field("m_room", &NoticePlace::m_room);
+        .Field("m_room", &NoticePlace::m_room)
+        .Field("m_uprightRoom", &NoticePlace::m_uprightRoom);
 }
 
 bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
 
 void NoticePlace::Take() {
     if (std::exchange(m_taken, true) || !m_givesWay) return;
-    m_givesWay->SetOffsetMax(m_givesWay->offsetMax() - Vec2(0, m_room));
+    m_given = Screen::IsPortrait() ? m_uprightRoom : m_room;
+    m_shrunk = 1;
+    if (m_given <= 0) return;
+    RectTransform& area = *m_givesWay;
+    if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() - Vec2(0, m_given));
+    SceneObject& object = area.Object();
+    const float height = area.height() * object.LocalScale().y;
+    m_shrunk = (height - m_given) / height;
+    object.SetLocalScale(object.LocalScale() * m_shrunk);
+    area.SetAnchoredPosition(area.anchoredPosition() - Vec2(0, m_given * area.pivot().y));
 }
 
 void NoticePlace::Release() {
-    if (!std::exchange(m_taken, false) || !m_givesWay) return;
-    m_givesWay->SetOffsetMax(m_givesWay->offsetMax() + Vec2(0, m_room));
+    if (!std::exchange(m_taken, false) || !m_givesWay || m_given <= 0) return;
+    RectTransform& area = *m_givesWay;
+    if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() + Vec2(0, m_given));
+    SceneObject& object = area.Object();
+    object.SetLocalScale(object.LocalScale() / m_shrunk);
+    area.SetAnchoredPosition(area.anchoredPosition() + Vec2(0, m_given * area.pivot().y));
 }
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {

@@ -69,10 +69,15 @@ private:
     /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
     int m_rank = 0;
     bool m_underControls = false;
-    /// While the notice lies here, the top of this rectangle comes down by `m_room`.
+    /// While the notice lies here, the top of this rectangle comes down by so much, wide or upright. One that stretches
+    /// gets shorter; one of a fixed size shrinks, with its bottom where it was.
     Ref<RectTransform> m_givesWay;
     float m_room = 0;
+    float m_uprightRoom = 0;
     bool m_taken = false;
+    /// What was given way by, while it is taken; undone as it was done.
+    float m_given = 0;
+    float m_shrunk = 1;
 };
 
 }  // namespace smudgery

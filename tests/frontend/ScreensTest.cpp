@@ -280,35 +280,64 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
     }
 }
 
-// The rows give way to the notice only while it is up: without it the board starts right under the tabs.
-TEST_F(ScreensTest, TheLeaderboardMakesRoomForTheSaveNoticeOnlyWhileItIsUp) {
-    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
-        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+// What gives way to the notice does so only while it is up: without it, it lies right under what is above it.
+TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
+    const struct {
+        std::string name;
+        Vec2i size;
+        std::function<void()> open;
+        std::string above, below;
+    } screens[] = {
+        {"the leaderboard",
+         {1280, 720},
+         [this] {
+             GoTo(SCENE::TROPHY_ROAD);
+             RunSeconds(1);
+             ObjectNamed("Leaderboard").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         "Tabs",
+         "Board"},
+        {"the leaderboard upright",
+         {720, 1280},
+         [this] {
+             GoTo(SCENE::TROPHY_ROAD);
+             RunSeconds(1);
+             ObjectNamed("Leaderboard").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         "Tabs",
+         "Board"},
+        {"the first lesson's card upright",
+         {720, 1280},
+         [this] { GoTo(SCENE::MAP_1), RunSeconds(1.5f); },
+         "Banner",
+         "Steps"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
         RestartGame();
-        Screen::SetSize(size);
-        GoTo(SCENE::TROPHY_ROAD);
-        RunSeconds(1);
-        ObjectNamed("Leaderboard").Get<Button>()->Click();
-        RunSeconds(1);
-        const auto gapUnderTabs = [] {
-            return ObjectNamed("Tabs").Get<RectTransform>()->ScreenRect().y -
-                   ObjectNamed("Board").Get<RectTransform>()->ScreenRect().Max().y;
+        Screen::SetSize(screen.size);
+        screen.open();
+        const auto gap = [&] {
+            return ObjectNamed(screen.above).Get<RectTransform>()->ScreenRect().y -
+                   ObjectNamed(screen.below).Get<RectTransform>()->ScreenRect().Max().y;
         };
         const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
         const float noticeHeight = notice.Get<RectTransform>()->ScreenRect().height;
-        const float gap = gapUnderTabs();
-        EXPECT_LT(gap, noticeHeight) << where << ": the board leaves a band for a notice that isn't there";
+        const float before = gap();
+        EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
         {
             const FullDisk full;
             Profile().m_needsSaving = true;
             ProfileManager::Instance().SaveProfile();
         }
         RunFrames(2);
-        ASSERT_TRUE(notice.IsActive()) << where;
-        EXPECT_GT(gapUnderTabs(), notice.Get<RectTransform>()->ScreenRect().height) << where;
+        ASSERT_TRUE(notice.IsActive());
+        EXPECT_GT(gap(), notice.Get<RectTransform>()->ScreenRect().height);
         RunSeconds(SaveNotice::kShownSeconds + 1);
-        ASSERT_FALSE(notice.IsActive()) << where;
-        EXPECT_FLOAT_EQ(gapUnderTabs(), gap) << where;
+        ASSERT_FALSE(notice.IsActive());
+        EXPECT_NEAR(gap(), before, 0.5f);
         TakeWarnings();
     }
 }
