@@ -31,14 +31,16 @@ void NoticePlace::Take() {
     if (std::exchange(m_taken, true) || !m_givesWay) return;
     m_given = Screen::IsPortrait() ? m_uprightRoom : m_room;
     m_shrunk = 1;
-    if (m_given <= 0) return;
+    if (m_given <= 0 || m_shift != 0) return;
     RectTransform& area = *m_givesWay;
     if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() - Vec2(0, m_given));
     SceneObject& object = area.Object();
     const float height = area.height() * object.LocalScale().y;
     m_shrunk = (height - m_given) / height;
     object.SetLocalScale(object.LocalScale() * m_shrunk);
-    area.SetAnchoredPosition(area.anchoredPosition() - Vec2(0, m_given * area.pivot().y));
+    m_shift = m_given * area.pivot().y;
+    m_shiftUpright = Screen::IsPortrait();
+    area.SetAnchoredPosition(area.anchoredPosition() - Vec2(0, m_shift));
 }
 
 void NoticePlace::Release() {
@@ -47,7 +49,20 @@ void NoticePlace::Release() {
     if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() + Vec2(0, m_given));
     SceneObject& object = area.Object();
     object.SetLocalScale(object.LocalScale() / m_shrunk);
-    area.SetAnchoredPosition(area.anchoredPosition() + Vec2(0, m_given * area.pivot().y));
+    m_shrunk = 1;
+    UndoShift();
+}
+
+void NoticePlace::OnLateFrame() {
+    if (!m_taken) UndoShift();
+}
+
+void NoticePlace::UndoShift() {
+    // The position moved is that of the way the screen was turned then, so it is moved back once the screen is so
+    // again.
+    if (m_shift == 0 || !m_givesWay || Screen::IsPortrait() != m_shiftUpright) return;
+    RectTransform& area = *m_givesWay;
+    area.SetAnchoredPosition(area.anchoredPosition() + Vec2(0, std::exchange(m_shift, 0.0f)));
 }
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {

@@ -66,6 +66,9 @@ public:
     void Release();
 
 private:
+    void OnLateFrame() override;
+    void UndoShift();
+
     /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
     int m_rank = 0;
     bool m_underControls = false;
@@ -78,6 +81,8 @@ private:
     /// What was given way by, while it is taken; undone as it was done.
     float m_given = 0;
     float m_shrunk = 1;
+    float m_shift = 0;
+    bool m_shiftUpright = false;
 };
 
 }  // namespace smudgery

@@ -314,31 +314,37 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
          "Banner",
          "Steps"},
     };
+    // Also where the screen turns while it is up, and back once it has gone.
     for (const auto& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        RestartGame();
-        Screen::SetSize(screen.size);
-        screen.open();
-        const auto gap = [&] {
-            return ObjectNamed(screen.above).Get<RectTransform>()->ScreenRect().y -
-                   ObjectNamed(screen.below).Get<RectTransform>()->ScreenRect().Max().y;
-        };
-        const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
-        const float noticeHeight = notice.Get<RectTransform>()->ScreenRect().height;
-        const float before = gap();
-        EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
-        {
-            const FullDisk full;
-            Profile().m_needsSaving = true;
-            ProfileManager::Instance().SaveProfile();
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(screen.name + (turned ? ", turned" : ""));
+            RestartGame();
+            Screen::SetSize(screen.size);
+            screen.open();
+            const auto gap = [&] {
+                return ObjectNamed(screen.above).Get<RectTransform>()->ScreenRect().y -
+                       ObjectNamed(screen.below).Get<RectTransform>()->ScreenRect().Max().y;
+            };
+            const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
+            const float noticeHeight = notice.Get<RectTransform>()->ScreenRect().height;
+            const float before = gap();
+            EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
+            {
+                const FullDisk full;
+                Profile().m_needsSaving = true;
+                ProfileManager::Instance().SaveProfile();
+            }
+            RunFrames(2);
+            ASSERT_TRUE(notice.IsActive());
+            EXPECT_GT(gap(), notice.Get<RectTransform>()->ScreenRect().height);
+            if (turned) Screen::SetSize({screen.size.y, screen.size.x});
+            RunSeconds(SaveNotice::kShownSeconds + 1);
+            ASSERT_FALSE(notice.IsActive());
+            Screen::SetSize(screen.size);
+            RunFrames(2);
+            EXPECT_NEAR(gap(), before, 0.5f);
+            TakeWarnings();
         }
-        RunFrames(2);
-        ASSERT_TRUE(notice.IsActive());
-        EXPECT_GT(gap(), notice.Get<RectTransform>()->ScreenRect().height);
-        RunSeconds(SaveNotice::kShownSeconds + 1);
-        ASSERT_FALSE(notice.IsActive());
-        EXPECT_NEAR(gap(), before, 0.5f);
-        TakeWarnings();
     }
 }
 
