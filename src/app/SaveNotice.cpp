@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/touch/TouchControls.h"
 #include "profile/ProfileManager.h"
@@ -17,10 +18,52 @@ static const Registration<SaveNotice> registration;
 static const Registration<NoticePlace> placeRegistration;
 
 void NoticePlace::Describe(Schema<NoticePlace>& schema) {
-    schema.Field("m_rank", &NoticePlace::m_rank).Field("m_underControls", &NoticePlace::m_underControls);
+    schema.Field("m_rank", &NoticePlace::m_rank)
+        .Field("m_underControls", &NoticePlace::m_underControls)
+        .Field("m_givesWay", &NoticePlace::m_givesWay)
+        .Field("m_room", &NoticePlace::m_room)
+        .Field("m_uprightRoom", &NoticePlace::m_uprightRoom);
 }
 
 bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
+
+void NoticePlace::Take() {
+    if (std::exchange(m_taken, true) || !m_givesWay) return;
+    m_given = Screen::IsPortrait() ? m_uprightRoom : m_room;
+    m_shrunk = 1;
+    if (m_given <= 0 || m_shift != 0) return;
+    RectTransform& area = *m_givesWay;
+    if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() - Vec2(0, m_given));
+    SceneObject& object = area.Object();
+    const float height = area.height() * object.LocalScale().y;
+    m_shrunk = (height - m_given) / height;
+    object.SetLocalScale(object.LocalScale() * m_shrunk);
+    m_shift = m_given * area.pivot().y;
+    m_shiftUpright = Screen::IsPortrait();
+    area.SetAnchoredPosition(area.anchoredPosition() - Vec2(0, m_shift));
+}
+
+void NoticePlace::Release() {
+    if (!std::exchange(m_taken, false) || !m_givesWay || m_given <= 0) return;
+    RectTransform& area = *m_givesWay;
+    if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() + Vec2(0, m_given));
+    SceneObject& object = area.Object();
+    object.SetLocalScale(object.LocalScale() / m_shrunk);
+    m_shrunk = 1;
+    UndoShift();
+}
+
+void NoticePlace::OnLateFrame() {
+    if (!m_taken) UndoShift();
+}
+
+void NoticePlace::UndoShift() {
+    // The position moved is that of the way the screen was turned then, so it is moved back once the screen is so
+    // again.
+    if (m_shift == 0 || !m_givesWay || Screen::IsPortrait() != m_shiftUpright) return;
+    RectTransform& area = *m_givesWay;
+    area.SetAnchoredPosition(area.anchoredPosition() + Vec2(0, std::exchange(m_shift, 0.0f)));
+}
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
     schema.Field("m_panel", &SaveNotice::m_panel)
@@ -74,7 +117,8 @@ void SaveNotice::OnCreate() {
 }
 
 void SaveNotice::OnFrame() {
-    if (!m_writeFailureTold) {
+    // A failure waits for the notice of an unreadable save file to go, so that the player reads both.
+    if (!m_writeFailureTold && !IsShown()) {
         if (const std::optional<std::error_code> failure = FirstFailedWrite(ProfileManager::kProgress)) {
             m_writeFailureTold = true;
             ShowNotKept(WriteCause(*failure));
@@ -99,6 +143,8 @@ void SaveNotice::Show(const std::string& title, const std::string& words) {
 }
 
 void SaveNotice::Hide() {
+    if (m_place) m_place->Release();
+    m_place = {};
     if (m_panel) m_panel->SetActive(false);
     m_secondsLeft = 0;
 }
@@ -111,6 +157,11 @@ void SaveNotice::Place() {
     Ref<NoticePlace> best;
     for (const Ref<NoticePlace>& place : Scene::FindAll<NoticePlace>()) {
         if (place->IsFree() && (!best || place->rank() >= best->rank())) best = place;
+    }
+    if (m_place != best) {
+        if (m_place) m_place->Release();
+        if (best) best->Take();
+        m_place = best;
     }
     RectTransform& area = *m_panel->Get<RectTransform>();
     if (!best) {

@@ -7,6 +7,8 @@
 
 namespace smudgery {
 
+class NoticePlace;
+class RectTransform;
 class Text;
 
 /// Tells the player for a few seconds that their progress can't be kept, and why: at start when the save file can't be
@@ -40,6 +42,7 @@ private:
     void Hide();
 
     Ref<SceneObject> m_panel;
+    Ref<NoticePlace> m_place;
     Vec2 m_usualPosition;
     Vec2 m_usualSize;
     Ref<Text> m_title;
@@ -58,11 +61,28 @@ public:
     int rank() const { return m_rank; }
     /// Whether it is free now: a place where the on-screen controls lie in play is free only while they are away.
     bool IsFree() const;
+    /// The notice lies here, or no longer: the part of the screen that gives way for it moves aside only meanwhile.
+    void Take();
+    void Release();
 
 private:
+    void OnLateFrame() override;
+    void UndoShift();
+
     /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
     int m_rank = 0;
     bool m_underControls = false;
+    /// While the notice lies here, the top of this rectangle comes down by so much, wide or upright. One that stretches
+    /// gets shorter; one of a fixed size shrinks, with its bottom where it was.
+    Ref<RectTransform> m_givesWay;
+    float m_room = 0;
+    float m_uprightRoom = 0;
+    bool m_taken = false;
+    /// What was given way by, while it is taken; undone as it was done.
+    float m_given = 0;
+    float m_shrunk = 1;
+    float m_shift = 0;
+    bool m_shiftUpright = false;
 };
 
 }  // namespace smudgery

@@ -108,6 +108,22 @@ TEST_F(SaveNoticeTest, SaysOnceThatASaveFileWithNothingReadableIsKeptAsideAndPla
     }
 }
 
+// Where the copy is kept but the save file can't be written afresh, the player is told of both, one after the other.
+TEST_F(SaveNoticeTest, AnUnreadableSaveFileIsToldOfBeforeAWriteThatFailsAtStart) {
+    Quit();
+    fs::remove_all(DataPath(""));
+    fs::create_directories(DataPath(""));
+    ReplaceFile(DataPath("SaveData.sav"), std::string(64, '\0'));
+    fs::create_directories(DataPath("SaveData.sav.new/theirs"));
+    Restart();
+    LoadingScene::StartUp();
+    EXPECT_THAT(Shown(2 * SaveNotice::kShownSeconds + 1),
+                ElementsAre("A copy of it is kept as SaveData.sav.damaged, and the game starts afresh.",
+                            StartsWith("Something else is in the place of its files.")));
+    EXPECT_TRUE(Launch::IsStartedUp());
+    TakeWarnings();
+}
+
 TEST_F(SaveNoticeTest, SaysSoWhenAWriteFirstFailsInPlay) {
     ServicesStandIn service;
     LoadingScene::StartUp();

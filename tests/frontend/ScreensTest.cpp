@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/SaveNotice.h"
 #include "characters/PlayerRenderSet.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
@@ -274,6 +275,74 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
                                        << shown.Max().x << ", " << shown.Max().y << " lies over " << part << " from "
                                        << area.x << ", " << area.y << " to " << area.Max().x << ", " << area.Max().y;
             }
+            TakeWarnings();
+        }
+    }
+}
+
+// What gives way to the notice does so only while it is up: without it, it lies right under what is above it.
+TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
+    const struct {
+        std::string name;
+        Vec2i size;
+        std::function<void()> open;
+        std::string above, below;
+    } screens[] = {
+        {"the leaderboard",
+         {1280, 720},
+         [this] {
+             GoTo(SCENE::TROPHY_ROAD);
+             RunSeconds(1);
+             ObjectNamed("Leaderboard").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         "Tabs",
+         "Board"},
+        {"the leaderboard upright",
+         {720, 1280},
+         [this] {
+             GoTo(SCENE::TROPHY_ROAD);
+             RunSeconds(1);
+             ObjectNamed("Leaderboard").Get<Button>()->Click();
+             RunSeconds(1);
+         },
+         "Tabs",
+         "Board"},
+        {"the first lesson's card upright",
+         {720, 1280},
+         [this] { GoTo(SCENE::MAP_1), RunSeconds(1.5f); },
+         "Banner",
+         "Steps"},
+    };
+    // Also where the screen turns while it is up, and back once it has gone.
+    for (const auto& screen : screens) {
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(screen.name + (turned ? ", turned" : ""));
+            RestartGame();
+            Screen::SetSize(screen.size);
+            screen.open();
+            const auto gap = [&] {
+                return ObjectNamed(screen.above).Get<RectTransform>()->ScreenRect().y -
+                       ObjectNamed(screen.below).Get<RectTransform>()->ScreenRect().Max().y;
+            };
+            const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
+            const float noticeHeight = notice.Get<RectTransform>()->ScreenRect().height;
+            const float before = gap();
+            EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
+            {
+                const FullDisk full;
+                Profile().m_needsSaving = true;
+                ProfileManager::Instance().SaveProfile();
+            }
+            RunFrames(2);
+            ASSERT_TRUE(notice.IsActive());
+            EXPECT_GT(gap(), notice.Get<RectTransform>()->ScreenRect().height);
+            if (turned) Screen::SetSize({screen.size.y, screen.size.x});
+            RunSeconds(SaveNotice::kShownSeconds + 1);
+            ASSERT_FALSE(notice.IsActive());
+            Screen::SetSize(screen.size);
+            RunFrames(2);
+            EXPECT_NEAR(gap(), before, 0.5f);
             TakeWarnings();
         }
     }
