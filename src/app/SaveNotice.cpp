@@ -20,49 +20,52 @@ static const Registration<NoticePlace> placeRegistration;
 void NoticePlace::Describe(Schema<NoticePlace>& schema) {
     schema.Field("m_rank", &NoticePlace::m_rank)
         .Field("m_underControls", &NoticePlace::m_underControls)
-        .Field("m_givesWay", &NoticePlace::m_givesWay)
-        .Field("m_room", &NoticePlace::m_room)
-        .Field("m_uprightRoom", &NoticePlace::m_uprightRoom);
+        .Field("m_givesWay", &NoticePlace::m_givesWay);
+}
+
+void NoticePlace::GiveWay::Describe(Schema<GiveWay>& schema) {
+    schema.Field("part", &GiveWay::part).Field("wide", &GiveWay::wide).Field("upright", &GiveWay::upright);
+}
+
+void NoticePlace::GiveWay::Shape::Describe(Schema<Shape>& schema) {
+    schema.Field("move", &Shape::move).Field("scale", &Shape::scale).Field("trim", &Shape::trim);
 }
 
 bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
 
 void NoticePlace::Take() {
-    if (std::exchange(m_taken, true) || !m_givesWay) return;
-    m_given = Screen::IsPortrait() ? m_uprightRoom : m_room;
-    m_shrunk = 1;
-    if (m_given <= 0 || m_shift != 0) return;
-    RectTransform& area = *m_givesWay;
-    if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() - Vec2(0, m_given));
-    SceneObject& object = area.Object();
-    const float height = area.height() * object.LocalScale().y;
-    m_shrunk = (height - m_given) / height;
-    object.SetLocalScale(object.LocalScale() * m_shrunk);
-    m_shift = m_given * area.pivot().y;
-    m_shiftUpright = Screen::IsPortrait();
-    area.SetAnchoredPosition(area.anchoredPosition() - Vec2(0, m_shift));
+    m_taken = true;
+    Fit();
 }
 
 void NoticePlace::Release() {
-    if (!std::exchange(m_taken, false) || !m_givesWay || m_given <= 0) return;
-    RectTransform& area = *m_givesWay;
-    if (area.anchors().Stretches(1)) return area.SetOffsetMax(area.offsetMax() + Vec2(0, m_given));
-    SceneObject& object = area.Object();
-    object.SetLocalScale(object.LocalScale() / m_shrunk);
-    m_shrunk = 1;
-    UndoShift();
+    m_taken = false;
+    Fit();
 }
 
-void NoticePlace::OnLateFrame() {
-    if (!m_taken) UndoShift();
-}
+void NoticePlace::OnLateFrame() { Fit(); }
 
-void NoticePlace::UndoShift() {
-    // The position moved is that of the way the screen was turned then, so it is moved back once the screen is so
-    // again.
-    if (m_shift == 0 || !m_givesWay || Screen::IsPortrait() != m_shiftUpright) return;
-    RectTransform& area = *m_givesWay;
-    area.SetAnchoredPosition(area.anchoredPosition() + Vec2(0, std::exchange(m_shift, 0.0f)));
+void NoticePlace::Fit() {
+    const bool upright = Screen::IsPortrait();
+    const GiveWay::Shape none;
+    for (GiveWay& way : m_givesWay) {
+        if (!way.part) continue;
+        const GiveWay::Shape& wanted = !m_taken ? none : upright ? way.upright : way.wide;
+        RectTransform& area = *way.part;
+        if (Vec2& trimmed = way.trimmed[upright]; trimmed != wanted.trim) {
+            area.SetOffsetMax(area.offsetMax() - (wanted.trim - trimmed));
+            trimmed = wanted.trim;
+        }
+        if (Vec2& moved = way.moved[upright]; moved != wanted.move) {
+            area.SetAnchoredPosition(area.anchoredPosition() + (wanted.move - moved));
+            moved = wanted.move;
+        }
+        if (way.scaled != wanted.scale && wanted.scale > 0) {
+            SceneObject& object = area.Object();
+            object.SetLocalScale(object.LocalScale() * (wanted.scale / way.scaled));
+            way.scaled = wanted.scale;
+        }
+    }
 }
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -61,28 +62,44 @@ public:
     int rank() const { return m_rank; }
     /// Whether it is free now: a place where the on-screen controls lie in play is free only while they are away.
     bool IsFree() const;
-    /// The notice lies here, or no longer: the part of the screen that gives way for it moves aside only meanwhile.
+    /// The notice lies here, or no longer: the parts of the screen that give way for it move aside only meanwhile.
     void Take();
     void Release();
 
 private:
+    /// A part of the screen that makes room while the notice lies here, in one way wide and in another upright.
+    struct GiveWay {
+        /// It moves by `move`, grows by `scale` about its pivot, and its upper right corner comes in by `trim`.
+        struct Shape {
+            static void Describe(Schema<Shape>& schema);
+
+            Vec2 move{0};
+            float scale = 1;
+            Vec2 trim{0};
+        };
+
+        static void Describe(Schema<GiveWay>& schema);
+
+        Ref<RectTransform> part;
+        Shape wide;
+        Shape upright;
+        /// What it has given now. A rectangle keeps its place and size for each way the screen is turned, so a move or
+        /// trim made in one is undone only once the screen is turned so again; the scale is one for both. A part that
+        /// gives way upright and wide has a position, and a size or inset where it trims, of its own upright.
+        Vec2 moved[2] = {Vec2(0), Vec2(0)};
+        Vec2 trimmed[2] = {Vec2(0), Vec2(0)};
+        float scaled = 1;
+    };
+
     void OnLateFrame() override;
-    void UndoShift();
+    /// Brings every part in line with whether the notice lies here, for the way the screen is turned now.
+    void Fit();
 
     /// Of the places shown at once, as those of a panel and of the screen under it, the notice takes the highest.
     int m_rank = 0;
     bool m_underControls = false;
-    /// While the notice lies here, the top of this rectangle comes down by so much, wide or upright. One that stretches
-    /// gets shorter; one of a fixed size shrinks, with its bottom where it was.
-    Ref<RectTransform> m_givesWay;
-    float m_room = 0;
-    float m_uprightRoom = 0;
+    std::vector<GiveWay> m_givesWay;
     bool m_taken = false;
-    /// What was given way by, while it is taken; undone as it was done.
-    float m_given = 0;
-    float m_shrunk = 1;
-    float m_shift = 0;
-    bool m_shiftUpright = false;
 };
 
 }  // namespace smudgery

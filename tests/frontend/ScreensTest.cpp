@@ -280,39 +280,48 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
     }
 }
 
-// What gives way to the notice does so only while it is up: without it, it lies right under what is above it.
+// What gives way to the notice does so only while it is up: without it, it lies right under what is above it, or where
+// the screen has always had it, at its whole size.
 TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
+    const auto openLeaderboard = [this] {
+        GoTo(SCENE::TROPHY_ROAD);
+        RunSeconds(1);
+        ObjectNamed("Leaderboard").Get<Button>()->Click();
+        RunSeconds(1);
+    };
+    const auto openResults = [this] {
+        Profile().AddSeenTutorial(GameMode::PAINT);
+        GoTo(SCENE::MAP_THEFORT_PAINT);
+        RunSeconds(12);
+        ASSERT_TRUE(Match().IsPlaying());
+        Match().m_gameTimer = 0.01f;
+        RunSeconds(5.6f);
+    };
     const struct {
         std::string name;
         Vec2i size;
         std::function<void()> open;
+        /// Either the two between which it makes room, or the part that makes it and where it usually lies.
         std::string above, below;
+        std::string part = {};
+        Vec2 position = {};
+        float scale = 1;
     } screens[] = {
-        {"the leaderboard",
-         {1280, 720},
-         [this] {
-             GoTo(SCENE::TROPHY_ROAD);
-             RunSeconds(1);
-             ObjectNamed("Leaderboard").Get<Button>()->Click();
-             RunSeconds(1);
-         },
-         "Tabs",
-         "Board"},
-        {"the leaderboard upright",
-         {720, 1280},
-         [this] {
-             GoTo(SCENE::TROPHY_ROAD);
-             RunSeconds(1);
-             ObjectNamed("Leaderboard").Get<Button>()->Click();
-             RunSeconds(1);
-         },
-         "Tabs",
-         "Board"},
+        {"the leaderboard", {1280, 720}, openLeaderboard, "Tabs", "Board"},
+        {"the leaderboard upright", {720, 1280}, openLeaderboard, "Tabs", "Board"},
         {"the first lesson's card upright",
          {720, 1280},
          [this] { GoTo(SCENE::MAP_1), RunSeconds(1.5f); },
          "Banner",
          "Steps"},
+        {"the results", {1280, 720}, openResults, "", "", "Results/Outcome/Teams", {0, 80}},
+        {"the results' bar", {1280, 720}, openResults, "", "", "Results/Outcome/Bar", {0, -220}},
+        {"the results upright", {720, 1280}, openResults, "", "", "Results/Outcome/Teams", {0, 120}},
+        {"the results' trophies upright", {720, 1280}, openResults, "", "", "Results/Outcome/OwnTrophies", {-330, 130}},
+    };
+    // How far a rectangle lies from the notice, across or up: less than nothing where they overlap.
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return std::max(std::max(a.x - b.Max().x, b.x - a.Max().x), std::max(a.y - b.Max().y, b.y - a.Max().y));
     };
     // Also where the screen turns while it is up, and back once it has gone.
     for (const auto& screen : screens) {
@@ -322,13 +331,30 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
             Screen::SetSize(screen.size);
             screen.open();
             const auto gap = [&] {
+                if (screen.above.empty()) return 0.0f;
                 return ObjectNamed(screen.above).Get<RectTransform>()->ScreenRect().y -
                        ObjectNamed(screen.below).Get<RectTransform>()->ScreenRect().Max().y;
+            };
+            const SceneObject* part = nullptr;
+            if (!screen.part.empty()) {
+                const size_t slash = screen.part.find('/');
+                part = ObjectNamed(screen.part.substr(0, slash)).FindChild(screen.part.substr(slash + 1)).Get();
+                ASSERT_TRUE(part) << screen.part;
+            }
+            const auto expectUsual = [&] {
+                if (!part) return;
+                EXPECT_NEAR(part->Get<RectTransform>()->anchoredPosition().x, screen.position.x, 0.5f);
+                EXPECT_NEAR(part->Get<RectTransform>()->anchoredPosition().y, screen.position.y, 0.5f);
+                EXPECT_NEAR(part->LocalScale().y, screen.scale, 1e-3f);
             };
             const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
             const float noticeHeight = notice.Get<RectTransform>()->ScreenRect().height;
             const float before = gap();
-            EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
+            if (!part) {
+                EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
+            }
+            expectUsual();
+            const Rect partBefore = part ? part->Get<RectTransform>()->ScreenRect() : Rect{};
             {
                 const FullDisk full;
                 Profile().m_needsSaving = true;
@@ -336,13 +362,20 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
             }
             RunFrames(2);
             ASSERT_TRUE(notice.IsActive());
-            EXPECT_GT(gap(), notice.Get<RectTransform>()->ScreenRect().height);
+            const Rect shown = notice.Get<RectTransform>()->ScreenRect();
+            if (part) {
+                EXPECT_GT(apart(part->Get<RectTransform>()->ScreenRect(), shown), apart(partBefore, shown) + 1)
+                    << "it makes no room";
+            } else {
+                EXPECT_GT(gap(), shown.height);
+            }
             if (turned) Screen::SetSize({screen.size.y, screen.size.x});
             RunSeconds(SaveNotice::kShownSeconds + 1);
             ASSERT_FALSE(notice.IsActive());
             Screen::SetSize(screen.size);
             RunFrames(2);
             EXPECT_NEAR(gap(), before, 0.5f);
+            expectUsual();
             TakeWarnings();
         }
     }
