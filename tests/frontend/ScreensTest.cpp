@@ -297,6 +297,12 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         Match().m_gameTimer = 0.01f;
         RunSeconds(5.6f);
     };
+    const auto openRoyaleResults = [this] {
+        Profile().AddSeenTutorial(GameMode::BATTLE_ROYALE);
+        GoTo(SCENE::MAP_THEISLAND_BATTLE_ROYALE);
+        RunSeconds(12);
+        EndRoyaleAt(1);
+    };
     const struct {
         std::string name;
         Vec2i size;
@@ -318,6 +324,10 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         {"the results' bar", {1280, 720}, openResults, "", "", "Results/Outcome/Bar", {0, -220}},
         {"the results upright", {720, 1280}, openResults, "", "", "Results/Outcome/Teams", {0, 120}},
         {"the results' trophies upright", {720, 1280}, openResults, "", "", "Results/Outcome/OwnTrophies", {-330, 130}},
+        {"a royale", {1280, 720}, openRoyaleResults, "", "", "RoyaleResults/Painter", {-430, 130}, 1.35f},
+        {"a royale's placing", {1280, 720}, openRoyaleResults, "", "", "RoyaleResults/Placing", {330, 240}},
+        {"a royale upright", {720, 1280}, openRoyaleResults, "", "", "RoyaleResults/Painter", {0, 120}, 1.35f},
+        {"a royale's placing upright", {720, 1280}, openRoyaleResults, "", "", "RoyaleResults/Placing", {0, 690}},
     };
     // How far a rectangle lies from the notice, across or up: less than nothing where they overlap.
     const auto apart = [](const Rect& a, const Rect& b) {
