@@ -303,6 +303,10 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         RunSeconds(12);
         EndRoyaleAt(1);
     };
+    const auto openStatistics = [this] {
+        Scene::LoadNow("SC_Dev_Statistics");
+        RunFrames(2);
+    };
     const struct {
         std::string name;
         Vec2i size;
@@ -328,6 +332,8 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         {"a royale's placing", {1280, 720}, openRoyaleResults, "", "", "RoyaleResults/Placing", {330, 240}},
         {"a royale upright", {720, 1280}, openRoyaleResults, "", "", "RoyaleResults/Painter", {0, 120}, 1.35f},
         {"a royale's placing upright", {720, 1280}, openRoyaleResults, "", "", "RoyaleResults/Placing", {0, 690}},
+        {"the statistics' heading", {1280, 720}, openStatistics, "", "", "Statistics/Caption/Hint", {79, -110}},
+        {"the statistics upright", {720, 1280}, openStatistics, "", "", "Statistics/Page/Sheet", {0, -1040}},
     };
     // How far a rectangle lies from the notice, across or up: less than nothing where they overlap.
     const auto apart = [](const Rect& a, const Rect& b) {
