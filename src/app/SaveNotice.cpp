@@ -1,9 +1,13 @@
 #include "app/SaveNotice.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Schema.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -20,50 +24,69 @@ static const Registration<NoticePlace> placeRegistration;
 void NoticePlace::Describe(Schema<NoticePlace>& schema) {
     schema.Field("m_rank", &NoticePlace::m_rank)
         .Field("m_underControls", &NoticePlace::m_underControls)
-        .Field("m_givesWay", &NoticePlace::m_givesWay);
+        .Field("m_givesWay", &NoticePlace::m_givesWay)
+        .Field("m_easing", &NoticePlace::m_easing);
 }
 
 void NoticePlace::GiveWay::Describe(Schema<GiveWay>& schema) {
-    schema.Field("part", &GiveWay::part).Field("wide", &GiveWay::wide).Field("upright", &GiveWay::upright);
+    schema.Field("part", &GiveWay::part).Field("camera", &GiveWay::camera);
+    schema.Field("wide", &GiveWay::wide).Field("upright", &GiveWay::upright);
 }
 
 void NoticePlace::GiveWay::Shape::Describe(Schema<Shape>& schema) {
     schema.Field("move", &Shape::move).Field("scale", &Shape::scale).Field("trim", &Shape::trim);
+    schema.Field("turn", &Shape::turn).Field("fieldOfView", &Shape::fieldOfView);
 }
 
 bool NoticePlace::IsFree() const { return !m_underControls || !TouchControls::IsOn(); }
 
 void NoticePlace::Take() {
     m_taken = true;
+    if (m_easing <= 0) m_share = 1;
     Fit();
 }
 
 void NoticePlace::Release() {
     m_taken = false;
+    if (m_easing <= 0) m_share = 0;
     Fit();
 }
 
-void NoticePlace::OnLateFrame() { Fit(); }
+void NoticePlace::OnLateFrame() {
+    // Real seconds, as the notice's own.
+    if (m_easing > 0) m_share = std::clamp(m_share + (m_taken ? 1 : -1) * Time::UnscaledDelta() / m_easing, 0.0f, 1.0f);
+    Fit();
+}
 
 void NoticePlace::Fit() {
     const bool upright = Screen::IsPortrait();
-    const GiveWay::Shape none;
+    // Slow at both ends.
+    const float share = m_share * m_share * (3 - 2 * m_share);
     for (GiveWay& way : m_givesWay) {
+        const GiveWay::Shape& full = upright ? way.upright : way.wide;
+        if (const Ref<Camera>& camera = way.camera) {
+            if (const float turn = full.turn * share; turn != way.turned) {
+                SceneObject& object = camera->Object();
+                object.SetLocalRotation(object.LocalRotation() * Euler(turn - way.turned, 0, 0));
+                way.turned = turn;
+            }
+            const float widen = full.fieldOfView * share;
+            camera->fieldOfView += widen - std::exchange(way.widened, widen);
+        }
         if (!way.part) continue;
-        const GiveWay::Shape& wanted = !m_taken ? none : upright ? way.upright : way.wide;
         RectTransform& area = *way.part;
-        if (Vec2& trimmed = way.trimmed[upright]; trimmed != wanted.trim) {
-            area.SetOffsetMax(area.offsetMax() - (wanted.trim - trimmed));
-            trimmed = wanted.trim;
+        if (Vec2& trimmed = way.trimmed[upright]; trimmed != full.trim * share) {
+            area.SetOffsetMax(area.offsetMax() - (full.trim * share - trimmed));
+            trimmed = full.trim * share;
         }
-        if (Vec2& moved = way.moved[upright]; moved != wanted.move) {
-            area.SetAnchoredPosition(area.anchoredPosition() + (wanted.move - moved));
-            moved = wanted.move;
+        if (Vec2& moved = way.moved[upright]; moved != full.move * share) {
+            area.SetAnchoredPosition(area.anchoredPosition() + (full.move * share - moved));
+            moved = full.move * share;
         }
-        if (way.scaled != wanted.scale && wanted.scale > 0) {
+        if (const float scale = 1 + (full.scale - 1) * share; scale != way.scaled && scale > 0) {
             SceneObject& object = area.Object();
-            object.SetLocalScale(object.LocalScale() * (wanted.scale / way.scaled));
-            way.scaled = wanted.scale;
+            object.SetLocalScale(object.LocalScale() * (scale / way.scaled));
+            way.scaled = scale;
         }
     }
 }

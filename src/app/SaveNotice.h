@@ -8,6 +8,7 @@
 
 namespace smudgery {
 
+class Camera;
 class NoticePlace;
 class RectTransform;
 class Text;
@@ -67,20 +68,25 @@ public:
     void Release();
 
 private:
-    /// A part of the screen that makes room while the notice lies here, in one way wide and in another upright.
+    /// A part of the screen, or a camera, that makes room while the notice lies here, in one way wide and in another
+    /// upright.
     struct GiveWay {
-        /// It moves by `move`, grows by `scale` about its pivot, and its upper right corner comes in by `trim`.
+        /// A part moves by `move`, grows by `scale` about its pivot, and its upper right corner comes in by `trim`. A
+        /// camera tips up by `turn` degrees and sees `fieldOfView` degrees more.
         struct Shape {
             static void Describe(Schema<Shape>& schema);
 
             Vec2 move{0};
             float scale = 1;
             Vec2 trim{0};
+            float turn = 0;
+            float fieldOfView = 0;
         };
 
         static void Describe(Schema<GiveWay>& schema);
 
         Ref<RectTransform> part;
+        Ref<Camera> camera;
         Shape wide;
         Shape upright;
         /// What it has given now. A rectangle keeps its place and size for each way the screen is turned, so a move or
@@ -89,6 +95,8 @@ private:
         Vec2 moved[2] = {Vec2(0), Vec2(0)};
         Vec2 trimmed[2] = {Vec2(0), Vec2(0)};
         float scaled = 1;
+        float turned = 0;
+        float widened = 0;
     };
 
     void OnLateFrame() override;
@@ -99,7 +107,11 @@ private:
     int m_rank = 0;
     bool m_underControls = false;
     std::vector<GiveWay> m_givesWay;
+    /// Real seconds over which they give way and come back, so that a camera doesn't jump; at once where it is 0.
+    float m_easing = 0;
     bool m_taken = false;
+    /// How far they have given way, from 0 to 1.
+    float m_share = 0;
 };
 
 }  // namespace smudgery

@@ -263,7 +263,8 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
                 Profile().m_needsSaving = true;
                 ProfileManager::Instance().SaveProfile();
             }
-            RunFrames(2);
+            // What makes room may ease there.
+            RunSeconds(0.4f);
             const SceneObject& notice = *ObjectNamed("PF_SaveNotice").FindChild("SaveNotice");
             ASSERT_TRUE(notice.IsActive()) << where;
             const Rect shown = notice.Get<RectTransform>()->ScreenRect();
@@ -303,6 +304,11 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         RunSeconds(12);
         EndRoyaleAt(1);
     };
+    const auto openMenu = [this] {
+        Profile().m_ftuxDone = true;
+        GoTo(SCENE::MAIN_MENU);
+        RunSeconds(1);
+    };
     const auto openStatistics = [this] {
         Scene::LoadNow("SC_Dev_Statistics");
         RunFrames(2);
@@ -311,11 +317,13 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         std::string name;
         Vec2i size;
         std::function<void()> open;
-        /// Either the two between which it makes room, or the part that makes it and where it usually lies.
+        /// Either the two between which it makes room, or the part that makes it and where it usually lies, or the
+        /// camera that does and how it usually looks.
         std::string above, below;
         std::string part = {};
         Vec2 position = {};
         float scale = 1;
+        float fieldOfView = 0, tilt = 0;
     } screens[] = {
         {"the leaderboard", {1280, 720}, openLeaderboard, "Tabs", "Board"},
         {"the leaderboard upright", {720, 1280}, openLeaderboard, "Tabs", "Board"},
@@ -334,6 +342,9 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         {"a royale's placing upright", {720, 1280}, openRoyaleResults, "", "", "RoyaleResults/Placing", {0, 690}},
         {"the statistics' heading", {1280, 720}, openStatistics, "", "", "Statistics/Caption/Hint", {79, -110}},
         {"the statistics upright", {720, 1280}, openStatistics, "", "", "Statistics/Page/Sheet", {0, -1040}},
+        {"the main menu", {1280, 720}, openMenu, "", "", "Camera/Wide", {}, 1, 29, 14},
+        {"the main menu upright", {720, 1280}, openMenu, "", "", "Camera/Upright", {}, 1, 36, 15.2f},
+        {"the main menu's name upright", {720, 1280}, openMenu, "", "", "Overlay/Archetype", {0, -260}},
     };
     // How far a rectangle lies from the notice, across or up: less than nothing where they overlap.
     const auto apart = [](const Rect& a, const Rect& b) {
@@ -357,8 +368,15 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
                 part = ObjectNamed(screen.part.substr(0, slash)).FindChild(screen.part.substr(slash + 1)).Get();
                 ASSERT_TRUE(part) << screen.part;
             }
+            const Camera* camera = part ? part->Find<Camera>() : nullptr;
+            const auto tilt = [&] { return EulerAngles(part->Rotation()).x; };
             const auto expectUsual = [&] {
                 if (!part) return;
+                if (camera) {
+                    EXPECT_NEAR(camera->fieldOfView, screen.fieldOfView, 1e-3f);
+                    EXPECT_NEAR(tilt(), screen.tilt, 1e-2f);
+                    return;
+                }
                 EXPECT_NEAR(part->Get<RectTransform>()->anchoredPosition().x, screen.position.x, 0.5f);
                 EXPECT_NEAR(part->Get<RectTransform>()->anchoredPosition().y, screen.position.y, 0.5f);
                 EXPECT_NEAR(part->LocalScale().y, screen.scale, 1e-3f);
@@ -370,16 +388,18 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
                 EXPECT_LT(before, noticeHeight) << "a band is kept for a notice that isn't there";
             }
             expectUsual();
-            const Rect partBefore = part ? part->Get<RectTransform>()->ScreenRect() : Rect{};
+            const Rect partBefore = part && !camera ? part->Get<RectTransform>()->ScreenRect() : Rect{};
             {
                 const FullDisk full;
                 Profile().m_needsSaving = true;
                 ProfileManager::Instance().SaveProfile();
             }
-            RunFrames(2);
+            RunSeconds(0.4f);
             ASSERT_TRUE(notice.IsActive());
             const Rect shown = notice.Get<RectTransform>()->ScreenRect();
-            if (part) {
+            if (camera) {
+                EXPECT_LT(tilt(), screen.tilt - 1) << "the camera looks no higher";
+            } else if (part) {
                 EXPECT_GT(apart(part->Get<RectTransform>()->ScreenRect(), shown), apart(partBefore, shown) + 1)
                     << "it makes no room";
             } else {
