@@ -48,7 +48,8 @@ void NoticePlace::Take() {
 
 void NoticePlace::Release() {
     m_taken = false;
-    if (m_easing <= 0) m_share = 0;
+    // A place that has been hidden has no frames to ease back in.
+    if (m_easing <= 0 || !IsActiveAndEnabled()) m_share = 0;
     Fit();
 }
 

@@ -90,8 +90,8 @@ private:
         Shape wide;
         Shape upright;
         /// What it has given now. A rectangle keeps its place and size for each way the screen is turned, so a move or
-        /// trim made in one is undone only once the screen is turned so again; the scale is one for both. A part that
-        /// gives way upright and wide has a position, and a size or inset where it trims, of its own upright.
+        /// trim made in one is undone only once the screen is turned so again; the scale is one for both. So a part
+        /// that moves or trims has a position, and where it trims an inset or size, of its own upright.
         Vec2 moved[2] = {Vec2(0), Vec2(0)};
         Vec2 trimmed[2] = {Vec2(0), Vec2(0)};
         float scaled = 1;
