@@ -65,30 +65,35 @@ void NoticePlace::Fit() {
     const float share = m_share * m_share * (3 - 2 * m_share);
     for (GiveWay& way : m_givesWay) {
         const GiveWay::Shape& full = upright ? way.upright : way.wide;
-        if (const Ref<Camera>& camera = way.camera) {
-            if (const float turn = full.turn * share; turn != way.turned) {
-                SceneObject& object = camera->Object();
-                object.SetLocalRotation(object.LocalRotation() * Euler(turn - way.turned, 0, 0));
-                way.turned = turn;
-            }
-            const float widen = full.fieldOfView * share;
-            camera->fieldOfView += widen - std::exchange(way.widened, widen);
-        }
-        if (!way.part) continue;
-        RectTransform& area = *way.part;
-        if (Vec2& trimmed = way.trimmed[upright]; trimmed != full.trim * share) {
-            area.SetOffsetMax(area.offsetMax() - (full.trim * share - trimmed));
-            trimmed = full.trim * share;
-        }
-        if (Vec2& moved = way.moved[upright]; moved != full.move * share) {
-            area.SetAnchoredPosition(area.anchoredPosition() + (full.move * share - moved));
-            moved = full.move * share;
-        }
-        if (const float scale = 1 + (full.scale - 1) * share; scale != way.scaled && scale > 0) {
-            SceneObject& object = area.Object();
-            object.SetLocalScale(object.LocalScale() * (scale / way.scaled));
-            way.scaled = scale;
-        }
+        if (way.camera) way.FitCamera(full, share);
+        if (way.part) way.FitPart(full, share, upright);
+    }
+}
+
+void NoticePlace::GiveWay::FitCamera(const Shape& full, float share) {
+    if (const float turn = full.turn * share; turn != turned) {
+        SceneObject& object = camera->Object();
+        object.SetLocalRotation(object.LocalRotation() * Euler(turn - turned, 0, 0));
+        turned = turn;
+    }
+    const float widen = full.fieldOfView * share;
+    camera->fieldOfView += widen - std::exchange(widened, widen);
+}
+
+void NoticePlace::GiveWay::FitPart(const Shape& full, float share, bool upright) {
+    RectTransform& area = *part;
+    if (Vec2& trim = trimmed[upright]; trim != full.trim * share) {
+        area.SetOffsetMax(area.offsetMax() - (full.trim * share - trim));
+        trim = full.trim * share;
+    }
+    if (Vec2& move = moved[upright]; move != full.move * share) {
+        area.SetAnchoredPosition(area.anchoredPosition() + (full.move * share - move));
+        move = full.move * share;
+    }
+    if (const float scale = 1 + (full.scale - 1) * share; scale != scaled && scale > 0) {
+        SceneObject& object = area.Object();
+        object.SetLocalScale(object.LocalScale() * (scale / scaled));
+        scaled = scale;
     }
 }
 

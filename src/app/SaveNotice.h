@@ -85,6 +85,10 @@ private:
 
         static void Describe(Schema<GiveWay>& schema);
 
+        /// Gives what the shape asks for in this share of it, from 0 to 1, less what is given already.
+        void FitCamera(const Shape& full, float share);
+        void FitPart(const Shape& full, float share, bool upright);
+
         Ref<RectTransform> part;
         Ref<Camera> camera;
         Shape wide;

@@ -59,6 +59,21 @@ protected:
         Screen().GetAllInChildren<Button>().at(std::ranges::find(names, control) - names.begin())->Click();
     }
 
+    /// Goes to a match of that mode through the scene flow, its tutorial card seen, and plays its first seconds.
+    void GoToMatch(SCENE scene, GameMode mode) {
+        Profile().AddSeenTutorial(mode);
+        GoTo(scene);
+        RunSeconds(12);
+        ASSERT_TRUE(Match().IsPlaying());
+    }
+
+    /// Runs out the clock of a paint match, and lets so many seconds pass after its end.
+    void EndPaintMatch(float secondsAfterTheEnd) {
+        GoToMatch(SCENE::MAP_THEFORT_PAINT, GameMode::PAINT);
+        Match().m_gameTimer = 0.01f;
+        RunSeconds(secondsAfterTheEnd);
+    }
+
     /// Ends the match with so many tiles for each team, and lets the results run to their end.
     void EndWith(const std::vector<int>& tiles) {
         DealTiles(tiles);
@@ -123,24 +138,14 @@ std::vector<std::pair<std::string, Rect>> PartsShown(const std::vector<const Sce
 
 TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
     using Parts = std::vector<std::pair<std::string, Rect>>;
-    const auto endMatch = [this] {
-        Profile().AddSeenTutorial(GameMode::PAINT);
-        GoTo(SCENE::MAP_THEFORT_PAINT);
-        RunSeconds(12);
-        ASSERT_TRUE(Match().IsPlaying());
-        Match().m_gameTimer = 0.01f;
-        RunSeconds(0.6f);
-    };
+    const auto endMatch = [this] { EndPaintMatch(0.6f); };
     const auto openMenu = [this] {
         Profile().m_ftuxDone = true;
         GoTo(SCENE::MAIN_MENU);
     };
     // Play with a tower's banner and a line of news up, as a write that fails mid-match finds them.
     const auto playWithNews = [this](SCENE scene, GameMode mode) {
-        Profile().AddSeenTutorial(mode);
-        GoTo(scene);
-        RunSeconds(12);
-        ASSERT_TRUE(Match().IsPlaying());
+        GoToMatch(scene, mode);
         GameUI::instance->ShowMessage("You obtained a PAINT boost", kWhite);
         GameUI::instance->ShowTreeMessage("YOUR TEAM CONQUERED A TOWER", kWhite, TREE_SKILL_TYPE::PAINT);
         RunFrames(2);
@@ -191,9 +196,7 @@ TEST_F(ScreensTest, TheSaveNoticeCoversNothingThatTheScreenShows) {
          }},
         {"a royale's results",
          [this] {
-             Profile().AddSeenTutorial(GameMode::BATTLE_ROYALE);
-             GoTo(SCENE::MAP_THEISLAND_BATTLE_ROYALE);
-             RunSeconds(12);
+             GoToMatch(SCENE::MAP_THEISLAND_BATTLE_ROYALE, GameMode::BATTLE_ROYALE);
              EndRoyaleAt(1);
          },
          [] { return PartsShown({&ObjectNamed("RoyaleResults")}); }},
@@ -290,18 +293,9 @@ TEST_F(ScreensTest, WhatMakesRoomForTheSaveNoticeDoesSoOnlyWhileItIsUp) {
         ObjectNamed("Leaderboard").Get<Button>()->Click();
         RunSeconds(1);
     };
-    const auto openResults = [this] {
-        Profile().AddSeenTutorial(GameMode::PAINT);
-        GoTo(SCENE::MAP_THEFORT_PAINT);
-        RunSeconds(12);
-        ASSERT_TRUE(Match().IsPlaying());
-        Match().m_gameTimer = 0.01f;
-        RunSeconds(5.6f);
-    };
+    const auto openResults = [this] { EndPaintMatch(5.6f); };
     const auto openRoyaleResults = [this] {
-        Profile().AddSeenTutorial(GameMode::BATTLE_ROYALE);
-        GoTo(SCENE::MAP_THEISLAND_BATTLE_ROYALE);
-        RunSeconds(12);
+        GoToMatch(SCENE::MAP_THEISLAND_BATTLE_ROYALE, GameMode::BATTLE_ROYALE);
         EndRoyaleAt(1);
     };
     const auto openMenu = [this] {
